@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "vcl/Object.h"
+
+namespace vcl {
+
+enum class TComponentStateFlag : std::uint8_t {
+    csLoading = 1 << 0,     // being read from a form description
+    csDesigning = 1 << 1,   // hosted by a form designer rather than running
+    csDestroying = 1 << 2,  // inside its destructor
+};
+using enum TComponentStateFlag;
+
+class TComponentState {
+public:
+    bool Contains(TComponentStateFlag Flag) const { return (bits_ & static_cast<unsigned>(Flag)) != 0; }
+    void Include(TComponentStateFlag Flag) { bits_ |= static_cast<unsigned>(Flag); }
+    void Exclude(TComponentStateFlag Flag) { bits_ &= ~static_cast<unsigned>(Flag); }
+
+private:
+    unsigned bits_ = 0;
+};
+
+// A component may have an owner, which frees it; an owner frees what it owns in its
+// destructor, the last created first. A component freed by other means leaves its owner's list.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* AOwner);
+    ~TComponent() override;
+
+    TComponent* Owner() const { return FOwner; }
+    int ComponentCount() const { return static_cast<int>(FComponents.size()); }
+    TComponent* Components(int Index) const { return FComponents.at(static_cast<std::size_t>(Index)); }
+
+    const std::string& Name() const { return FName; }
+    void SetName(const std::string& Value) { FName = Value; }
+
+    TComponentState ComponentState() const { return FComponentState; }
+    // A form designer marks what it hosts; what a designing owner creates is designing too.
+    void SetDesigning(bool Value, bool SetChildren = true);
+
+protected:
+    void SetComponentState(TComponentStateFlag Flag, bool Value);
+    // Frees the owned components, the last created first. Called by the destructor; a class
+    // whose owned components need the rest of the object alive calls it earlier.
+    void DestroyComponents();
+
+private:
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+
+    TComponent* FOwner = nullptr;
+    std::vector<TComponent*> FComponents;
+    std::string FName;
+    TComponentState FComponentState;
+};
+
+}  // namespace vcl

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "winsys/Geometry.h"
+#include "winsys/Surface.h"
+#include "winsys/VirtualKeys.h"
+
+namespace winsys {
+
+// The one interface between the window system and the world outside the process: a clock,
+// a wait, top-level windows, their pixels, input and a modal message box.
+
+enum class HostWindow : std::uint32_t { None = 0 };
+
+enum class ShowState : std::uint8_t { Hidden, Normal, Maximized, Minimized };
+
+enum class MessageIcon : std::uint8_t { Error, Warning, Information };
+
+struct Modifiers {
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    friend bool operator==(const Modifiers&, const Modifiers&) = default;
+};
+
+struct HostWindowSpec {
+    Rect outer;             // screen position and size of the frame's outer edge
+    std::string caption;    // title-bar text
+    std::string title;      // what the task bar shows: icon name and window class
+    const Surface* icon = nullptr;  // 0x00RRGGBB pixels; black pixels of the icon are opaque
+    bool sizeable = true;
+    bool minimizeBox = true;
+    bool maximizeBox = true;
+};
+
+struct KeyEvent {
+    HostWindow window{};
+    bool down = false;
+    Word key = 0;  // virtual-key code
+    Modifiers modifiers;
+    bool repeat = false;
+};
+
+enum class MouseAction : std::uint8_t { Press, Release, Move, Wheel };
+
+struct MouseEvent {
+    HostWindow window{};
+    MouseAction action = MouseAction::Move;
+    Point position;        // in client coordinates
+    std::int32_t wheel = 0;  // notches, positive away from the user
+    bool shift = false;      // a wheel with Shift scrolls sideways
+};
+
+// The window became the active one (it has the keyboard) or stopped being it.
+struct ActivateEvent {
+    HostWindow window{};
+    bool active = false;
+};
+
+// The user asked to close the window: close box, window menu, Alt+F4, task bar.
+struct CloseEvent {
+    HostWindow window{};
+};
+
+// The user or the window manager changed the client size or the show state.
+struct ResizeEvent {
+    HostWindow window{};
+    Size client;
+    ShowState state = ShowState::Normal;
+};
+
+// Part of the window's pixels were lost and must be presented again.
+struct ExposeEvent {
+    HostWindow window{};
+};
+
+using HostEvent =
+    std::variant<KeyEvent, MouseEvent, ActivateEvent, CloseEvent, ResizeEvent, ExposeEvent>;
+
+class Host {
+public:
+    virtual ~Host() = default;
+
+    virtual Millis Now() const = 0;  // monotonic
+    // Returns when input is pending or `until` has passed; with no `until`, only for input.
+    virtual void Wait(std::optional<Millis> until) = 0;
+    virtual std::optional<HostEvent> NextEvent() = 0;
+
+    // Created hidden, at the spec's outer bounds.
+    virtual HostWindow CreateWindow(const HostWindowSpec& spec) = 0;
+    virtual void ShowWindow(HostWindow window, ShowState state) = 0;
+    virtual void SetWindowBounds(HostWindow window, Rect outer) = 0;
+    virtual Margins FrameExtents(HostWindow window) const = 0;
+    // `surface` is the client area; only `dirty` changed since the last present.
+    virtual void Present(HostWindow window, const Surface& surface, Rect dirty) = 0;
+    virtual void DestroyWindow(HostWindow window) = 0;
+
+    // Modal: returns when the user has closed the box.
+    virtual void MessageBox(std::string_view caption, std::string_view text,
+                            MessageIcon icon) = 0;
+};
+
+}  // namespace winsys
