@@ -1,21 +1,23 @@
 # The README's commands. Everything else is CMake presets.
 PRESETS := release asan
+BUILDS := $(addprefix build-,$(PRESETS))
+TESTS := $(addprefix test-,$(PRESETS))
 
-.PHONY: play test deps $(addprefix test-,$(PRESETS)) $(addprefix build-,$(PRESETS)) format
+.PHONY: play test deps format $(BUILDS) $(TESTS)
 
 play: deps build-release
 	./build/release/app/snake
 
-test: deps $(addprefix test-,$(PRESETS))
+test: deps $(TESTS)
 
 deps:
 	@scripts/deps
 
-build-%:
+$(BUILDS): build-%:
 	cmake --preset $* >/dev/null
 	cmake --build --preset $*
 
-test-%: build-%
+$(TESTS): test-%: build-%
 	ctest --preset $*
 
 format:

@@ -17,7 +17,9 @@ using enum TComponentStateFlag;
 
 class TComponentState {
 public:
-    bool Contains(TComponentStateFlag Flag) const { return (bits_ & static_cast<unsigned>(Flag)) != 0; }
+    bool Contains(TComponentStateFlag Flag) const {
+        return (bits_ & static_cast<unsigned>(Flag)) != 0;
+    }
     void Include(TComponentStateFlag Flag) { bits_ |= static_cast<unsigned>(Flag); }
     void Exclude(TComponentStateFlag Flag) { bits_ &= ~static_cast<unsigned>(Flag); }
 
@@ -34,7 +36,9 @@ public:
 
     TComponent* Owner() const { return FOwner; }
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
-    TComponent* Components(int Index) const { return FComponents.at(static_cast<std::size_t>(Index)); }
+    TComponent* Components(int Index) const {
+        return FComponents.at(static_cast<std::size_t>(Index));
+    }
 
     const std::string& Name() const { return FName; }
     void SetName(const std::string& Value) { FName = Value; }

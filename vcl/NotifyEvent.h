@@ -18,14 +18,13 @@ public:
     TNotifyEvent() = default;
 
     template <class T, class Base>
-        requires std::is_base_of_v<Base, T>
-    TNotifyEvent(T* Object, void (Base::*Method)(TObject* Sender))
+    requires std::is_base_of_v<Base, T> TNotifyEvent(T* Object,
+                                                     void (Base::*Method)(TObject* Sender))
         : TNotifyEvent([Object, Method](TObject* Sender) { (Object->*Method)(Sender); }) {}
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, TNotifyEvent> &&
-                 std::is_invocable_v<const F&, TObject*>)
-    TNotifyEvent(F Callable) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TNotifyEvent> &&
+             std::is_invocable_v<const F&, TObject*>) TNotifyEvent(F Callable) {
         static_assert(sizeof(F) <= kStorage && alignof(F) <= alignof(std::max_align_t),
                       "the callable is too large for a notification");
         static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,

@@ -29,9 +29,9 @@ struct Modifiers {
 };
 
 struct HostWindowSpec {
-    Rect outer;             // screen position and size of the frame's outer edge
-    std::string caption;    // title-bar text
-    std::string title;      // what the task bar shows: icon name and window class
+    Rect outer;                     // screen position and size of the frame's outer edge
+    std::string caption;            // title-bar text
+    std::string title;              // what the task bar shows: icon name and window class
     const Surface* icon = nullptr;  // 0x00RRGGBB pixels; black pixels of the icon are opaque
     bool sizeable = true;
     bool minimizeBox = true;
@@ -51,7 +51,7 @@ enum class MouseAction : std::uint8_t { Press, Release, Move, Wheel };
 struct MouseEvent {
     HostWindow window{};
     MouseAction action = MouseAction::Move;
-    Point position;        // in client coordinates
+    Point position;          // in client coordinates
     std::int32_t wheel = 0;  // notches, positive away from the user
     bool shift = false;      // a wheel with Shift scrolls sideways
 };
@@ -101,8 +101,7 @@ public:
     virtual void DestroyWindow(HostWindow window) = 0;
 
     // Modal: returns when the user has closed the box.
-    virtual void MessageBox(std::string_view caption, std::string_view text,
-                            MessageIcon icon) = 0;
+    virtual void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) = 0;
 };
 
 }  // namespace winsys

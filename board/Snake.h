@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "vcl/NotifyEvent.h"
+#include "vcl/Types.h"
+#include "vcl/WinControl.h"
+
+enum TSnakeDirection : std::uint8_t {
+    sdUp = 0,     // row - 1
+    sdRight = 1,  // column + 1
+    sdDown = 2,   // row + 1
+    sdLeft = 3,   // column - 1
+};
+
+// The game board: a field of FieldColumns x FieldRows cells with a three-cell snake that moves
+// one cell a step, one food cell, and a score. A head that leaves the field starts a new game
+// at once; the head is never tested against the snake's own cells.
+class TSnake : public vcl::TWinControl {
+public:
+    static constexpr std::int32_t FieldColumns = 32;
+    static constexpr std::int32_t FieldRows = 20;
+    static constexpr std::int32_t CellSize = 10;  // pixels
+    static constexpr std::int32_t NoFood = -1;    // a food column of NoFood means no food
+
+    explicit TSnake(vcl::TComponent* AOwner);
+    ~TSnake() override;
+
+    // One game step: place food if there is none, move the head, start a new game if the head
+    // left the field, score if it reached the food.
+    virtual void Step();
+
+    // Puts the game back to its start position; the generator goes on where it was.
+    void NewGame();
+    bool IsOnSnake(vcl::TPoint Cell) const;
+
+    std::int32_t Score() const { return FScore; }
+    // The cells in use, tail first.
+    std::span<const vcl::TPoint> Body() const;
+    vcl::TPoint Food() const { return FFood; }
+    TSnakeDirection Direction() const { return FDirection; }
+    // The direction the next step moves the head in.
+    void SetDirection(TSnakeDirection Value) { FDirection = Value; }
+
+    // Called with the board as sender when the head leaves the field, before the new game.
+    const vcl::TNotifyEvent& OnGameOver() const { return FOnGameOver; }
+    void SetOnGameOver(vcl::TNotifyEvent Value) { FOnGameOver = Value; }
+    // Called with the board as sender after the food was eaten and the score raised.
+    const vcl::TNotifyEvent& OnEat() const { return FOnEat; }
+    void SetOnEat(vcl::TNotifyEvent Value) { FOnEat = Value; }
+
+protected:
+    vcl::TNotifyEvent FOnGameOver;
+    vcl::TNotifyEvent FOnEat;
+    std::int32_t FScore = 0;
+    // Entry 0 is the tail, entry FLength - 1 the head; entries from FLength on are unused.
+    std::array<vcl::TPoint, 256> FBody{};
+    std::int32_t FLength = 0;
+    TSnakeDirection FDirection = sdUp;
+    vcl::TPoint FFood;
+
+private:
+    void PlaceFood();
+    static bool IsInsideField(vcl::TPoint Cell);
+};

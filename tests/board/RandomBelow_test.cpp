@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "board/RandomBelow.h"
+
+// Each test runs in a process of its own, so the seed starts at 0 here.
+TEST(RandomBelow, FirstDrawsOfARunFollowTheGenerator) {
+    EXPECT_EQ(RandomBelow(32), 0);  // seed 1
+    EXPECT_EQ(RandomBelow(20), 0);  // seed 134775814
+    // seed 134775814 * 134775813 + 1 mod 2^32 = 3698175007; 3698175007 * 32 / 2^32 = 27
+    EXPECT_EQ(RandomBelow(32), 27);
+}
+
+TEST(RandomBelow, ResultsStayBelowTheRangeAndRangesBelowOneLeaveTheSeed) {
+    EXPECT_EQ(RandomBelow(0), 0);
+    EXPECT_EQ(RandomBelow(-5), 0);
+    EXPECT_EQ(RandomBelow(32), 0);  // still the first draw of the run
+    for (int I = 0; I < 10000; ++I) {
+        const std::int32_t Value = RandomBelow(7);
+        ASSERT_GE(Value, 0);
+        ASSERT_LT(Value, 7);
+    }
+    EXPECT_EQ(RandomBelow(1), 0);
+}

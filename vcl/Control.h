@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "vcl/Component.h"
+#include "vcl/Types.h"
+
+namespace vcl {
+
+class TWinControl;
+
+// A visible element with bounds in its parent's client coordinates. Its parent, a windowed
+// control, frees it; setting a parent inserts it into the parent's list of controls.
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* AParent);
+
+    std::int32_t Left() const { return FLeft; }
+    std::int32_t Top() const { return FTop; }
+    std::int32_t Width() const { return FWidth; }
+    std::int32_t Height() const { return FHeight; }
+    void SetLeft(std::int32_t Value) { SetBounds(Value, FTop, FWidth, FHeight); }
+    void SetTop(std::int32_t Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
+    void SetWidth(std::int32_t Value) { SetBounds(FLeft, FTop, Value, FHeight); }
+    void SetHeight(std::int32_t Value) { SetBounds(FLeft, FTop, FWidth, Value); }
+    virtual void SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
+                           std::int32_t AHeight);
+    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    // The area inside the control, in its own coordinates.
+    virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
+
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value) { FVisible = Value; }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { FEnabled = Value; }
+
+protected:
+    // Stores new bounds; windowed controls also move their window.
+    void UpdateBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
+                      std::int32_t AHeight);
+
+private:
+    TWinControl* FParent = nullptr;
+    std::int32_t FLeft = 0;
+    std::int32_t FTop = 0;
+    std::int32_t FWidth = 0;
+    std::int32_t FHeight = 0;
+    bool FVisible = true;
+    bool FEnabled = true;
+};
+
+}  // namespace vcl
