@@ -1,0 +1,9 @@
+#include "vcl/Graphic.h"
+
+namespace vcl {
+
+void TGraphic::Changed(TObject* /*Sender*/) {
+    FOnChange(this);
+}
+
+}  // namespace vcl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+#include "vcl/Color.h"
+#include "vcl/Object.h"
+
+namespace vcl {
+
+enum TPenStyle : std::uint8_t {
+    psSolid,  // the pen paints
+    psClear,  // the pen leaves the pixels under it as they were
+};
+
+enum TPenMode : std::uint8_t {
+    pmCopy,  // the pen's colour replaces the pixel
+};
+
+// What a canvas draws outlines with. A pen wider than one pixel stays inside the figure.
+class TPen : public TObject {
+public:
+    TColor Color() const { return FColor; }
+    void SetColor(TColor Value) { FColor = Value; }
+    // Widths below 1 count as 1.
+    std::int32_t Width() const { return FWidth; }
+    void SetWidth(std::int32_t Value) { FWidth = std::max(Value, 1); }
+    TPenStyle Style() const { return FStyle; }
+    void SetStyle(TPenStyle Value) { FStyle = Value; }
+    TPenMode Mode() const { return FMode; }
+    void SetMode(TPenMode Value) { FMode = Value; }
+
+private:
+    TColor FColor = clBlack;
+    std::int32_t FWidth = 1;
+    TPenStyle FStyle = psSolid;
+    TPenMode FMode = pmCopy;
+};
+
+}  // namespace vcl
