@@ -33,7 +33,8 @@ bool TSnake::IsOnSnake(TPoint Cell) const {
 }
 
 std::span<const TPoint> TSnake::Body() const {
-    return std::span<const TPoint>(FBody).first(static_cast<std::size_t>(FLength > 0 ? FLength : 0));
+    return std::span<const TPoint>(FBody).first(
+        static_cast<std::size_t>(FLength > 0 ? FLength : 0));
 }
 
 void TSnake::PlaceFood() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vcl/Object.h"
+#include "vcl/Set.h"
 
 namespace vcl {
 

@@ -1,6 +1,7 @@
 #include "vcl/Control.h"
 
 #include "vcl/WinControl.h"
+#include "winsys/WindowSystem.h"
 
 namespace vcl {
 
@@ -15,17 +16,24 @@ void TControl::SetParent(TWinControl* AParent) {
         return;
     }
     if (FParent != nullptr) {
+        Invalidate();
         FParent->RemoveControl(this);
     }
     FParent = AParent;
     if (FParent != nullptr) {
         FParent->InsertControl(this);
+        Invalidate();
     }
 }
 
 void TControl::SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
                          std::int32_t AHeight) {
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) {
+        return;
+    }
+    Invalidate();
     UpdateBounds(ALeft, ATop, AWidth, AHeight);
+    Invalidate();
 }
 
 void TControl::UpdateBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
@@ -34,6 +42,36 @@ void TControl::UpdateBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t 
     FTop = ATop;
     FWidth = AWidth;
     FHeight = AHeight;
+}
+
+void TControl::SetVisible(bool Value) {
+    if (FVisible != Value) {
+        FVisible = Value;
+        if (FParent != nullptr && FParent->HandleAllocated()) {
+            const winsys::Rect Area{FLeft, FTop, FLeft + FWidth, FTop + FHeight};
+            winsys::System().InvalidateRect(FParent->Handle(), &Area, true);
+        }
+    }
+}
+
+TColor TControl::Color() const {
+    if (FParentColor && FParent != nullptr) {
+        return FParent->Color();
+    }
+    return FColor;
+}
+
+void TControl::SetColor(TColor Value) {
+    FColor = Value;
+    FParentColor = false;
+    Invalidate();
+}
+
+void TControl::Invalidate() {
+    if (FVisible && FParent != nullptr && FParent->HandleAllocated()) {
+        const winsys::Rect Area{FLeft, FTop, FLeft + FWidth, FTop + FHeight};
+        winsys::System().InvalidateRect(FParent->Handle(), &Area, !IsOpaque());
+    }
 }
 
 }  // namespace vcl

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "vcl/Color.h"
 #include "vcl/Component.h"
 #include "vcl/Types.h"
 
@@ -34,14 +35,25 @@ public:
     virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
 
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value) { FVisible = Value; }
+    virtual void SetVisible(bool Value);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value) { FEnabled = Value; }
 
+    // The background colour; with ParentColor, the parent's.
+    TColor Color() const;
+    void SetColor(TColor Value);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool Value) { FParentColor = Value; }
+
+    // Asks for the control's area to be painted again; the window system does it later.
+    virtual void Invalidate();
+
 protected:
-    // Stores new bounds; windowed controls also move their window.
+    // Stores new bounds without asking anybody.
     void UpdateBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
                       std::int32_t AHeight);
+    // A control that paints every pixel of its area needs nothing erased beneath it.
+    virtual bool IsOpaque() const { return false; }
 
 private:
     TWinControl* FParent = nullptr;
@@ -51,6 +63,8 @@ private:
     std::int32_t FHeight = 0;
     bool FVisible = true;
     bool FEnabled = true;
+    TColor FColor = clBtnFace;
+    bool FParentColor = true;
 };
 
 }  // namespace vcl

@@ -18,4 +18,10 @@ public:
     using Exception::Exception;
 };
 
+// An operation that the object's state does not allow.
+class EInvalidOperation : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }  // namespace vcl

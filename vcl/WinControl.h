@@ -3,12 +3,16 @@
 #include <vector>
 
 #include "vcl/Control.h"
+#include "vcl/Keyboard.h"
+#include "winsys/Messages.h"
+#include "winsys/WindowSystem.h"
 
 namespace vcl {
 
-// A control that can hold other controls and take the keyboard focus. It frees its child
-// controls when it is freed, the last inserted first.
-class TWinControl : public TControl {
+// A control with a system window of its own, made when first needed. It can hold other
+// controls and take the keyboard focus, and it frees its child controls when it is freed, the
+// last inserted first.
+class TWinControl : public TControl, private winsys::WindowHandler {
 public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
@@ -19,13 +23,88 @@ public:
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value) { FTabStop = Value; }
 
+    // The system window, made now if it does not exist yet. A control needs a parent with a
+    // window (or a parent window) to have one.
+    winsys::HWND Handle();
+    bool HandleAllocated() const { return FHandle != winsys::HWND::Null; }
+    // Places a control that has no parent control inside a window made by other means.
+    void SetParentWindow(winsys::HWND Value);
+    winsys::HWND ParentWindow() const { return FParentWindow; }
+
+    void SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
+                   std::int32_t AHeight) override;
+    TRect ClientRect() const override;
+    void SetVisible(bool Value) override;
+    void Invalidate() override;
+
+    // Focus
+    bool CanFocus() const;  // it and every parent visible and enabled
+    bool Focused() const;
+    virtual void SetFocus();
+    // The windowed controls inside this one, depth first, in tab order.
+    void GetTabOrderList(std::vector<TWinControl*>& List) const;
+    // The next (or previous) control after CurControl that can take the focus, going round.
+    TWinControl* FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop) const;
+
+    // The size check: asked before a new size reaches the window; false keeps the old size.
+    virtual bool CanResize(std::int32_t& NewWidth, std::int32_t& NewHeight);
+
+    const TKeyEvent& OnKeyDown() const { return FOnKeyDown; }
+    void SetOnKeyDown(TKeyEvent Value) { FOnKeyDown = Value; }
+    const TKeyEvent& OnKeyUp() const { return FOnKeyUp; }
+    void SetOnKeyUp(TKeyEvent Value) { FOnKeyUp = Value; }
+
+protected:
+    struct TMessage {
+        winsys::UINT Msg;
+        winsys::WPARAM WParam;
+        winsys::LPARAM LParam;
+        winsys::LRESULT Result = 0;
+    };
+
+    // Everything the window receives passes through here; a class handles what it knows and
+    // hands the rest to its base.
+    virtual void WndProc(TMessage& Message);
+    void DefaultHandler(TMessage& Message);
+
+    // Describes the window to make. Top-level controls override it.
+    virtual winsys::WindowSpec CreateParams();
+    virtual void CreateHandle();
+    void DestroyHandle();
+
+    virtual void KeyDown(Word& Key, TShiftState Shift);
+    virtual void KeyUp(Word& Key, TShiftState Shift);
+    // Whether the control handles Tab or arrow presses itself instead of letting the form move
+    // the focus with them.
+    virtual bool WantsKey(Word) const { return false; }
+    // A navigation key offered to this control as the form; true when it was used.
+    virtual bool DialogKey(Word Key, TShiftState Shift);
+
+    // Paints the background and the graphic controls in the area the window system asks for.
+    virtual void PaintWindow(const winsys::PaintStruct& Paint);
+    void PaintControls(const winsys::DeviceContext& DC, const winsys::Rect& Area);
+
+    // The outermost control: the form, for a control on one.
+    TWinControl* TopParent();
+    // Told, as the top parent, that a control inside it received the keyboard focus.
+    virtual void FocusChanged(TWinControl* Control);
+    static TShiftState KeyDataToShiftState(winsys::LPARAM KeyData);
+
 private:
     friend class TControl;
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
+    winsys::LRESULT WindowProc(winsys::HWND hwnd, winsys::UINT message, winsys::WPARAM wParam,
+                               winsys::LPARAM lParam) override;
+    void HandleKey(TMessage& Message, bool Down);
+    void CreateChildHandles();
 
     std::vector<TControl*> FControls;
     bool FTabStop = false;
+    winsys::HWND FHandle = winsys::HWND::Null;
+    winsys::HWND FParentWindow = winsys::HWND::Null;
+    TKeyEvent FOnKeyDown;
+    TKeyEvent FOnKeyUp;
 };
 
 }  // namespace vcl

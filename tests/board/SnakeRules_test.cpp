@@ -82,8 +82,8 @@ TEST_F(SnakeRules, FirstStepLeftAlonePlacesFoodAtTheOriginAndMovesRight) {
 
 // Left alone, a game lasts 20 steps and each game's first step places the next candidate.
 TEST_F(SnakeRules, EachGameLeftAloneGetsTheNextFoodCandidate) {
-    const std::vector<TPoint> Candidates = {{0, 0},  {27, 4}, {8, 13}, {10, 3}, {11, 8},
-                                            {2, 9},  {2, 16}, {1, 5},  {29, 7}, {24, 6}};
+    const std::vector<TPoint> Candidates = {{0, 0}, {27, 4}, {8, 13}, {10, 3}, {11, 8},
+                                            {2, 9}, {2, 16}, {1, 5},  {29, 7}, {24, 6}};
     for (std::size_t Game = 0; Game < Candidates.size(); ++Game) {
         Board->Step();
         EXPECT_EQ(Board->Food(), Candidates[Game]) << "game " << Game + 1;
@@ -123,12 +123,11 @@ TEST_P(SnakeEdges, LeavingTheFieldEndsTheGameAndStartsANewOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllFourEdges, SnakeEdges,
-    ::testing::Values(
-        EdgeCase{"Right", false, sdRight, 19, {{29, 10}, {30, 10}, {31, 10}}},
-        EdgeCase{"Top", true, sdUp, 10, {{12, 2}, {12, 1}, {12, 0}}},
-        EdgeCase{"Bottom", true, sdDown, 9, {{12, 17}, {12, 18}, {12, 19}}},
-        // Left first reverses onto the cell behind the head.
-        EdgeCase{"Left", true, sdLeft, 12, {{2, 10}, {1, 10}, {0, 10}}}),
+    ::testing::Values(EdgeCase{"Right", false, sdRight, 19, {{29, 10}, {30, 10}, {31, 10}}},
+                      EdgeCase{"Top", true, sdUp, 10, {{12, 2}, {12, 1}, {12, 0}}},
+                      EdgeCase{"Bottom", true, sdDown, 9, {{12, 17}, {12, 18}, {12, 19}}},
+                      // Left first reverses onto the cell behind the head.
+                      EdgeCase{"Left", true, sdLeft, 12, {{2, 10}, {1, 10}, {0, 10}}}),
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(SnakeRules, ReversalMovesTheHeadOntoTheCellBehindItWithoutEndingTheGame) {

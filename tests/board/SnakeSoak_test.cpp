@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "board/Snake.h"
@@ -10,6 +11,11 @@ using vcl::TPoint;
 
 namespace {
 
+// Keeps the compiler from eliding an allocation whose result is otherwise unused.
+void benchmark_guard(const void* Pointer) {
+    asm volatile("" : : "r"(Pointer) : "memory");
+}
+
 bool IsInsideField(TPoint Cell) {
     return Cell.X >= 0 && Cell.X < TSnake::FieldColumns && Cell.Y >= 0 &&
            Cell.Y < TSnake::FieldRows;
@@ -17,6 +23,14 @@ bool IsInsideField(TPoint Cell) {
 
 bool AreNeighbours(TPoint A, TPoint B) {
     return std::abs(A.X - B.X) + std::abs(A.Y - B.Y) == 1;
+}
+
+// The soak's verdict on allocations rests on the counter seeing them.
+TEST(SnakeSoak, AllocationCounterSeesAnAllocation) {
+    testing_support::AllocationCounter Counter;
+    auto Probe = std::make_unique<int>(1);
+    benchmark_guard(Probe.get());
+    EXPECT_EQ(Counter.Count(), 1u);
 }
 
 // A million steps with random turns and the odd new game: the invariants hold after every
@@ -43,8 +57,7 @@ TEST(SnakeSoak, InvariantsHoldOverAMillionStepsWithoutAllocating) {
             for (std::size_t I = 0; I < Body.size(); ++I) {
                 ASSERT_TRUE(IsInsideField(Body[I])) << "step " << StepNumber;
                 if (I > 0) {
-                    ASSERT_TRUE(AreNeighbours(Body[I - 1], Body[I]))
-                        << "step " << StepNumber;
+                    ASSERT_TRUE(AreNeighbours(Body[I - 1], Body[I])) << "step " << StepNumber;
                 }
             }
             const TPoint Food = Board.Food();

@@ -1,0 +1,99 @@
+#include "vcl/Application.h"
+
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "vcl/Exception.h"
+#include "winsys/WindowSystem.h"
+
+namespace vcl {
+
+std::string TitleFromExecutable(const std::string& Path) {
+    std::string Title = std::filesystem::path(Path).filename().string();
+    Title = Title.substr(0, Title.find('.'));
+    for (std::size_t I = 1; I < Title.size(); ++I) {
+        Title[I] = static_cast<char>(std::tolower(static_cast<unsigned char>(Title[I])));
+    }
+    return Title;
+}
+
+namespace {
+
+std::string ExecutablePath() {
+    std::error_code Error;
+    const auto Path = std::filesystem::read_symlink("/proc/self/exe", Error);
+    return Error ? std::string() : Path.string();
+}
+
+std::unique_ptr<TApplication> MakeApplication() {
+    // The window system is made first so that it outlives the application object, which frees
+    // windows when the process ends.
+    winsys::System();
+    return std::make_unique<TApplication>(nullptr);
+}
+
+std::unique_ptr<TApplication> TheApplication = MakeApplication();
+
+}  // namespace
+
+TApplication* Application = TheApplication.get();
+
+TApplication::TApplication(TComponent* AOwner)
+    : TComponent(AOwner), FTitle(TitleFromExecutable(ExecutablePath())) {}
+
+TApplication::~TApplication() {
+    DestroyComponents();
+}
+
+void TApplication::HandleException(TObject*) {
+    try {
+        throw;
+    } catch (const std::exception& E) {
+        ShowException(E);
+    } catch (...) {
+        ShowException(Exception("Unknown error"));
+    }
+}
+
+void TApplication::ShowException(const std::exception& E) {
+    winsys::System().MessageBox(FTitle, E.what(), winsys::MessageIcon::Error);
+}
+
+void TApplication::ProcessMessage(const winsys::MSG& Msg) {
+    if (Msg.message == winsys::WM_QUIT) {
+        FTerminated = true;
+        return;
+    }
+    try {
+        winsys::System().DispatchMessage(Msg);
+    } catch (...) {
+        HandleException(this);
+    }
+}
+
+void TApplication::ProcessMessages() {
+    winsys::MSG Msg;
+    while (!FTerminated && winsys::System().PeekMessage(Msg)) {
+        ProcessMessage(Msg);
+    }
+}
+
+void TApplication::HandleMessage() {
+    winsys::MSG Msg;
+    winsys::System().GetMessage(Msg);
+    ProcessMessage(Msg);
+}
+
+void TApplication::Run() {
+    while (!FTerminated) {
+        HandleMessage();
+    }
+}
+
+void TApplication::Terminate() {
+    winsys::System().PostQuitMessage(0);
+}
+
+}  // namespace vcl

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "winsys/DeviceContext.h"
+#include "winsys/Host.h"
+#include "winsys/Messages.h"
+#include "winsys/Surface.h"
+
+namespace winsys {
+
+enum class WindowKind : std::uint8_t {
+    TopLevel,     // a window of the host, with a frame
+    Child,        // inside its parent's client area
+    MessageOnly,  // receives messages, shows nothing
+};
+
+enum class ScrollBar : std::uint8_t { Horizontal, Vertical };
+
+struct ScrollInfo {
+    std::int32_t min = 0;
+    std::int32_t max = 0;   // the last position of the range
+    std::int32_t page = 0;  // how much of the range shows
+    std::int32_t pos = 0;
+    friend bool operator==(const ScrollInfo&, const ScrollInfo&) = default;
+};
+
+struct WindowSpec {
+    WindowKind kind = WindowKind::Child;
+    HWND parent = HWND::Null;       // for a child window
+    Rect bounds;                    // child: in the parent's client area; top-level: outer, on screen
+    bool visible = false;
+    WindowHandler* handler = nullptr;
+    // Top-level windows only:
+    std::string caption;
+    std::string title;
+    const Surface* icon = nullptr;
+    bool sizeable = true;
+    bool minimizeBox = true;
+    bool maximizeBox = true;
+};
+
+struct PaintStruct {
+    DeviceContext dc;  // the window's client area, clipped to what needs painting
+    Rect rcPaint;      // what needs painting, in client coordinates
+    bool fErase = false;
+};
+
+// The window system of the process: windows in a tree, one message queue, timers, painting,
+// keyboard focus and activation. Everything runs on the thread that drives the queue.
+class WindowSystem {
+public:
+    static constexpr std::size_t kMaxTimers = 10000;
+    static constexpr UINT kMinTimerInterval = 10;
+    static constexpr UINT kMaxTimerInterval = 0x7FFFFFFF;
+    static constexpr std::int32_t kScrollBarSize = 17;
+
+    explicit WindowSystem(std::unique_ptr<Host> host);
+    ~WindowSystem();
+    WindowSystem(const WindowSystem&) = delete;
+    WindowSystem& operator=(const WindowSystem&) = delete;
+
+    Host& GetHost() { return *host_; }
+    Millis GetTickCount() const { return host_->Now(); }
+
+    // Windows
+    HWND CreateWindow(const WindowSpec& spec);  // sends WM_CREATE
+    void DestroyWindow(HWND hwnd);              // children first; each gets WM_DESTROY
+    bool IsWindow(HWND hwnd) const;
+    HWND GetParent(HWND hwnd) const;
+    bool IsWindowVisible(HWND hwnd) const;  // it and every ancestor shown
+    void ShowWindow(HWND hwnd, ShowState state);
+    ShowState GetShowState(HWND hwnd) const;
+    // Asks the window first (WM_WINDOWPOSCHANGING), which may refuse a new size; then moves and
+    // sizes it and tells it (WM_WINDOWPOSCHANGED, and WM_SIZE when the client size changed).
+    bool SetWindowPos(HWND hwnd, std::int32_t x, std::int32_t y, std::int32_t cx, std::int32_t cy,
+                      UINT flags);
+    Rect GetWindowRect(HWND hwnd) const;  // child: in the parent's client area; top-level: outer
+    Rect GetClientRect(HWND hwnd) const;  // always at (0, 0)
+    void SetWindowText(HWND hwnd, std::string_view text);
+
+    // Scroll bars of a top-level window; a shown bar takes room from the client area.
+    void ShowScrollBar(HWND hwnd, ScrollBar bar, bool show);
+    bool IsScrollBarShown(HWND hwnd, ScrollBar bar) const;
+    void SetScrollInfo(HWND hwnd, ScrollBar bar, const ScrollInfo& info);
+    ScrollInfo GetScrollInfo(HWND hwnd, ScrollBar bar) const;
+
+    // Painting
+    void InvalidateRect(HWND hwnd, const Rect* rect, bool erase);
+    void ValidateRect(HWND hwnd);
+    bool HasUpdate(HWND hwnd) const;
+    PaintStruct BeginPaint(HWND hwnd);
+    // Hands the painted area of the top-level surface to the host, in one piece.
+    void EndPaint(HWND hwnd, const PaintStruct& paint);
+    void UpdateWindow(HWND hwnd);  // paints now if anything is invalid
+    const Surface* GetTopLevelSurface(HWND hwnd) const;
+
+    // Focus and activation
+    HWND SetFocus(HWND hwnd);  // returns the window that had the focus
+    HWND GetFocus() const { return focus_; }
+    HWND GetActiveWindow() const { return active_; }
+    bool IsKeyDown(Word key) const;  // as the latest key message left it (Shift, Ctrl, Alt)
+
+    // Timers: at most one tick pending each; missed ticks are not made up.
+    // Returns 0 when no timer can be had.
+    std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapse);
+    bool KillTimer(HWND hwnd, std::uintptr_t id);
+    std::size_t TimerCount() const { return timers_.size(); }
+
+    // Messages
+    LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    bool PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void PostQuitMessage(int exitCode);
+    // Takes the next message, waiting through the host without using the processor; false for
+    // WM_QUIT. Order: posted messages and input, then a repaint, then a timer tick.
+    bool GetMessage(MSG& msg);
+    // Takes the next message if there is one now; never waits.
+    bool PeekMessage(MSG& msg);
+    LRESULT DispatchMessage(const MSG& msg);
+    // What a window does with a message it does not handle itself.
+    LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon);
+
+private:
+    struct Window;
+    struct Timer {
+        HWND hwnd = HWND::Null;
+        std::uintptr_t id = 0;
+        Millis interval = 0;
+        Millis due = 0;
+    };
+
+    Window* Find(HWND hwnd);
+    const Window* Find(HWND hwnd) const;
+    Window& Get(HWND hwnd);
+    const Window& Get(HWND hwnd) const;
+    Window* TopLevelOf(HWND hwnd);
+    const Window* TopLevelOf(HWND hwnd) const;
+    HWND FindByHost(HostWindow host) const;
+
+    Point ClientOriginInSurface(const Window& window) const;
+    Rect VisibleClientInSurface(const Window& window) const;
+    Rect ClientRectOf(const Window& window) const;
+    void InvalidateTree(Window& window, const Rect& rect, bool erase);
+    void ResizeSurface(Window& window);
+    void PaintScrollBars(Window& window);
+    void PresentSurface(Window& window, const Rect& dirty);
+    void ApplyClientSize(Window& window, Size client, ShowState state);
+
+    void PumpHostEvents();
+    void TranslateHostEvent(const HostEvent& event);
+    void HandleScrollMouse(Window& window, const MouseEvent& mouse);
+    bool TakeMessage(MSG& msg);
+    std::optional<Millis> NextTimerDue() const;
+    HWND FindInvalidWindow() const;
+
+    std::unique_ptr<Host> host_;
+    std::vector<std::unique_ptr<Window>> windows_;  // indexed by handle - 1; handles are not reused
+    std::vector<HWND> topLevels_;
+    std::vector<Timer> timers_;
+    std::deque<MSG> posted_;
+    HWND focus_ = HWND::Null;
+    HWND active_ = HWND::Null;
+    Modifiers modifiers_;
+    bool quit_ = false;
+    int exitCode_ = 0;
+};
+
+// The process's window system. Without an installed host it runs on a headless one, so that a
+// control lives in a plain program (nothing ticks there: no loop runs).
+WindowSystem& System();
+// Replaces the window system with one on `host`. Done before any window exists: by main for the
+// real screen, by each test for a headless host of its own.
+WindowSystem& InstallHost(std::unique_ptr<Host> host);
+
+}  // namespace winsys

@@ -1,0 +1,116 @@
+#include "winsys/headless/HeadlessHost.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "winsys/WindowSystem.h"
+
+namespace winsys {
+
+void HeadlessHost::Wait(std::optional<Millis> until) {
+    if (!events_.empty()) {
+        return;
+    }
+    if (!until) {
+        throw std::logic_error("headless host: waiting with no timer and no input would never end");
+    }
+    now_ = std::max(now_, *until);
+}
+
+std::optional<HostEvent> HeadlessHost::NextEvent() {
+    if (events_.empty()) {
+        return std::nullopt;
+    }
+    HostEvent event = std::move(events_.front());
+    events_.pop_front();
+    return event;
+}
+
+HostWindow HeadlessHost::CreateWindow(const HostWindowSpec& spec) {
+    WindowRecord record;
+    record.spec = spec;
+    record.spec.icon = nullptr;  // the caller's pixels need not outlive the call
+    record.outer = spec.outer;
+    windows_.push_back(std::move(record));
+    return static_cast<HostWindow>(windows_.size());
+}
+
+HeadlessHost::WindowRecord& HeadlessHost::Record(HostWindow window) {
+    const auto index = static_cast<std::size_t>(window);
+    if (index == 0 || index > windows_.size()) {
+        throw std::invalid_argument("headless host: no such window");
+    }
+    return windows_[index - 1];
+}
+
+const HeadlessHost::WindowRecord& HeadlessHost::Window(HostWindow window) const {
+    return const_cast<HeadlessHost*>(this)->Record(window);
+}
+
+void HeadlessHost::ShowWindow(HostWindow window, ShowState state) {
+    WindowRecord& record = Record(window);
+    const ShowState before = record.state;
+    record.state = state;
+    if (state == ShowState::Maximized && before != ShowState::Maximized) {
+        Queue(ResizeEvent{window, screen_, ShowState::Maximized});
+    }
+}
+
+void HeadlessHost::SetWindowBounds(HostWindow window, Rect outer) {
+    Record(window).outer = outer;
+}
+
+Margins HeadlessHost::FrameExtents(HostWindow) const {
+    return frame_;
+}
+
+void HeadlessHost::Present(HostWindow window, const Surface& surface, Rect dirty) {
+    WindowRecord& record = Record(window);
+    if (record.presented.Width() != surface.Width() ||
+        record.presented.Height() != surface.Height()) {
+        record.presented = surface;
+    } else {
+        for (std::int32_t y = dirty.top; y < dirty.bottom; ++y) {
+            std::copy(surface.Row(y) + dirty.left, surface.Row(y) + dirty.right,
+                      record.presented.Row(y) + dirty.left);
+        }
+    }
+    record.lastDirty = dirty;
+    ++record.presentCount;
+}
+
+void HeadlessHost::DestroyWindow(HostWindow window) {
+    Record(window).destroyed = true;
+}
+
+void HeadlessHost::MessageBox(std::string_view caption, std::string_view text,
+                              MessageIcon icon) {
+    boxes_.push_back({std::string(caption), std::string(text), icon});
+}
+
+void HeadlessHost::PressKey(Word key, Modifiers modifiers, bool repeat) {
+    Queue(KeyEvent{HostWindow::None, true, key, modifiers, repeat});
+}
+
+void HeadlessHost::ReleaseKey(Word key, Modifiers modifiers) {
+    Queue(KeyEvent{HostWindow::None, false, key, modifiers, false});
+}
+
+void HeadlessHost::UserResize(HostWindow window, Size client, ShowState state) {
+    Queue(ResizeEvent{window, client, state});
+}
+
+void HeadlessHost::Mouse(HostWindow window, MouseAction action, Point position,
+                         std::int32_t wheel) {
+    Queue(MouseEvent{window, action, position, wheel, false});
+}
+
+HeadlessHost& InstallHeadlessHost() {
+    auto host = std::make_unique<HeadlessHost>();
+    HeadlessHost& installed = *host;
+    InstallHost(std::move(host));
+    return installed;
+}
+
+}  // namespace winsys

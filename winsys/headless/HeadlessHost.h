@@ -1,0 +1,85 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "winsys/Host.h"
+
+namespace winsys {
+
+// A host in memory, for tests and for programs without a screen. Its clock moves only when a
+// test moves it (or when the loop waits for a timer); input is injected by hand; presented
+// pixels and message boxes are kept for inspection.
+class HeadlessHost final : public Host {
+public:
+    struct WindowRecord {
+        HostWindowSpec spec;
+        ShowState state = ShowState::Hidden;
+        Rect outer;
+        Surface presented;     // what the window shows
+        int presentCount = 0;  // how many times pixels were handed over
+        Rect lastDirty;
+        bool destroyed = false;
+    };
+
+    struct MessageBoxRecord {
+        std::string caption;
+        std::string text;
+        MessageIcon icon;
+    };
+
+    // Clock
+    Millis Now() const override { return now_; }
+    void Advance(Millis by) { now_ += by; }
+
+    // With pending input, returns at once; otherwise the clock jumps to `until`. With neither
+    // input nor `until`, nothing could ever happen: that is an error, not a hang.
+    void Wait(std::optional<Millis> until) override;
+    std::optional<HostEvent> NextEvent() override;
+
+    HostWindow CreateWindow(const HostWindowSpec& spec) override;
+    void ShowWindow(HostWindow window, ShowState state) override;
+    void SetWindowBounds(HostWindow window, Rect outer) override;
+    Margins FrameExtents(HostWindow window) const override;
+    void Present(HostWindow window, const Surface& surface, Rect dirty) override;
+    void DestroyWindow(HostWindow window) override;
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+
+    // Settings
+    void SetFrameExtents(Margins frame) { frame_ = frame; }
+    void SetScreenSize(Size size) { screen_ = size; }
+
+    // Input, queued as the host would report it
+    void Queue(HostEvent event) { events_.push_back(std::move(event)); }
+    void PressKey(Word key, Modifiers modifiers = {}, bool repeat = false);
+    void ReleaseKey(Word key, Modifiers modifiers = {});
+    void Activate(HostWindow window, bool active) { Queue(ActivateEvent{window, active}); }
+    void RequestClose(HostWindow window) { Queue(CloseEvent{window}); }
+    // The user resizes, maximises or restores the window.
+    void UserResize(HostWindow window, Size client, ShowState state = ShowState::Normal);
+    void Mouse(HostWindow window, MouseAction action, Point position, std::int32_t wheel = 0);
+
+    // Inspection
+    const WindowRecord& Window(HostWindow window) const;
+    HostWindow LastWindow() const { return static_cast<HostWindow>(windows_.size()); }
+    const std::vector<MessageBoxRecord>& MessageBoxes() const { return boxes_; }
+
+private:
+    WindowRecord& Record(HostWindow window);
+
+    Millis now_ = 0;
+    Margins frame_;
+    Size screen_{1024, 768};
+    std::deque<HostEvent> events_;
+    std::vector<WindowRecord> windows_;
+    std::vector<MessageBoxRecord> boxes_;
+    HostWindow active_ = HostWindow::None;
+};
+
+// Installs a fresh headless host as the process's window system and returns it.
+HeadlessHost& InstallHeadlessHost();
+
+}  // namespace winsys
