@@ -16,16 +16,14 @@ public:
     TEvent() = default;
 
     template <class T, class Base>
-        requires std::is_base_of_v<Base, T>
-    TEvent(T* Object, void (Base::*Method)(Args...))
+    requires std::is_base_of_v<Base, T> TEvent(T* Object, void (Base::*Method)(Args...))
         : TEvent([Object, Method](Args... Arguments) {
               (Object->*Method)(std::forward<Args>(Arguments)...);
           }) {}
 
     template <class F>
-        requires(!std::is_same_v<std::remove_cvref_t<F>, TEvent> &&
-                 std::is_invocable_v<const F&, Args...>)
-    TEvent(F Callable) {
+    requires(!std::is_same_v<std::remove_cvref_t<F>, TEvent> &&
+             std::is_invocable_v<const F&, Args...>) TEvent(F Callable) {
         static_assert(sizeof(F) <= kStorage && alignof(F) <= alignof(std::max_align_t),
                       "the callable is too large for an event");
         static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,

@@ -351,7 +351,8 @@ void WindowSystem::ApplyClientSize(Window& window, Size client, ShowState state)
     if (client == old) {
         return;
     }
-    window.bounds.right = window.bounds.left + client.width + window.frame.left + window.frame.right;
+    window.bounds.right =
+        window.bounds.left + client.width + window.frame.left + window.frame.right;
     window.bounds.bottom =
         window.bounds.top + client.height + window.frame.top + window.frame.bottom;
     window.surface.Reset(client.width, client.height, 0);
@@ -405,10 +406,10 @@ ScrollInfo WindowSystem::GetScrollInfo(HWND hwnd, ScrollBar bar) const {
 namespace {
 
 struct BarGeometry {
-    Rect area;       // the whole bar, in surface coordinates
-    Rect thumb;      // the thumb
+    Rect area;   // the whole bar, in surface coordinates
+    Rect thumb;  // the thumb
     bool horizontal;
-    std::int32_t trackStart;  // where the thumb may start, along the bar
+    std::int32_t trackStart;   // where the thumb may start, along the bar
     std::int32_t trackLength;  // how far it may travel plus its length
     std::int32_t thumbLength;
 };
@@ -419,17 +420,18 @@ BarGeometry Measure(const Rect& area, bool horizontal, const ScrollInfo& info) {
     BarGeometry g{area, {}, horizontal, button, std::max(length - 2 * button, 0), 0};
     const std::int64_t range = std::int64_t{info.max} - info.min + 1;
     const std::int64_t page = info.page > 0 ? info.page : 1;
-    g.thumbLength = static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(g.trackLength * page / std::max<std::int64_t>(range, 1), 8,
-                                 std::max(g.trackLength, 0)));
+    g.thumbLength = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        g.trackLength * page / std::max<std::int64_t>(range, 1), 8, std::max(g.trackLength, 0)));
     const std::int64_t travel = g.trackLength - g.thumbLength;
     const std::int64_t span = std::max<std::int64_t>(range - page, 1);
     const auto offset =
         static_cast<std::int32_t>(travel * (std::int64_t{info.pos} - info.min) / span);
-    const std::int32_t start = g.trackStart + std::clamp<std::int32_t>(offset, 0, std::max<std::int32_t>(travel, 0));
-    g.thumb = horizontal
-                  ? Rect{area.left + start, area.top, area.left + start + g.thumbLength, area.bottom}
-                  : Rect{area.left, area.top + start, area.right, area.top + start + g.thumbLength};
+    const std::int32_t start =
+        g.trackStart + std::clamp<std::int32_t>(offset, 0, std::max<std::int32_t>(travel, 0));
+    g.thumb =
+        horizontal
+            ? Rect{area.left + start, area.top, area.left + start + g.thumbLength, area.bottom}
+            : Rect{area.left, area.top + start, area.right, area.top + start + g.thumbLength};
     return g;
 }
 
@@ -496,12 +498,12 @@ void WindowSystem::HandleScrollMouse(Window& window, const MouseEvent& mouse) {
         const Rect area = horizontal ? Rect{0, client.bottom, client.right, h}
                                      : Rect{client.right, 0, w, client.bottom};
         const BarGeometry g = Measure(area, horizontal, info);
-        const std::int32_t along = (horizontal ? mouse.position.x - area.left
-                                               : mouse.position.y - area.top) -
-                                   window.dragOffset - g.trackStart;
+        const std::int32_t along =
+            (horizontal ? mouse.position.x - area.left : mouse.position.y - area.top) -
+            window.dragOffset - g.trackStart;
         const std::int64_t travel = std::max(g.trackLength - g.thumbLength, 1);
-        const std::int64_t span =
-            std::max<std::int64_t>(std::int64_t{info.max} - info.min + 1 - std::max(info.page, 1), 0);
+        const std::int64_t span = std::max<std::int64_t>(
+            std::int64_t{info.max} - info.min + 1 - std::max(info.page, 1), 0);
         const auto pos = static_cast<std::int32_t>(
             info.min + std::clamp<std::int64_t>(along, 0, travel) * span / travel);
         if (mouse.action == MouseAction::Move) {
@@ -937,8 +939,7 @@ LRESULT WindowSystem::DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     }
 }
 
-void WindowSystem::MessageBox(std::string_view caption, std::string_view text,
-                              MessageIcon icon) {
+void WindowSystem::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
     host_->MessageBox(caption, text, icon);
 }
 

@@ -33,8 +33,8 @@ struct ScrollInfo {
 
 struct WindowSpec {
     WindowKind kind = WindowKind::Child;
-    HWND parent = HWND::Null;       // for a child window
-    Rect bounds;                    // child: in the parent's client area; top-level: outer, on screen
+    HWND parent = HWND::Null;  // for a child window
+    Rect bounds;               // child: in the parent's client area; top-level: outer, on screen
     bool visible = false;
     WindowHandler* handler = nullptr;
     // Top-level windows only:

@@ -84,8 +84,7 @@ void HeadlessHost::DestroyWindow(HostWindow window) {
     Record(window).destroyed = true;
 }
 
-void HeadlessHost::MessageBox(std::string_view caption, std::string_view text,
-                              MessageIcon icon) {
+void HeadlessHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
     boxes_.push_back({std::string(caption), std::string(text), icon});
 }
 
