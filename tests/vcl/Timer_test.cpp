@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+
+#include "vcl/Application.h"
+#include "vcl/Exception.h"
+#include "vcl/Timer.h"
+#include "winsys/WindowSystem.h"
+#include "winsys/headless/HeadlessHost.h"
+
+namespace vcl {
+namespace {
+
+class TimerTest : public ::testing::Test {
+protected:
+    // Moves the clock and handles what fell due; returns how many ticks came.
+    int TicksAfter(winsys::Millis Elapsed) {
+        const int Before = Ticks;
+        host.Advance(Elapsed);
+        Application->ProcessMessages();
+        return Ticks - Before;
+    }
+
+    winsys::HeadlessHost& host = winsys::InstallHeadlessHost();
+    std::unique_ptr<TTimer> Timer = std::make_unique<TTimer>(nullptr);
+    int Ticks = 0;
+    TNotifyEvent Count{[this](TObject*) { ++Ticks; }};
+};
+
+TEST_F(TimerTest, StartsEnabledAtOneSecondButRunsOnlyOnceBound) {
+    EXPECT_TRUE(Timer->Enabled());
+    EXPECT_EQ(Timer->Interval(), 1000u);
+    EXPECT_FALSE(Timer->OnTimer());
+    EXPECT_EQ(winsys::System().TimerCount(), 0u);
+
+    Timer->SetOnTimer(Count);
+    EXPECT_EQ(TicksAfter(999), 0);
+    EXPECT_EQ(TicksAfter(1), 1);
+    EXPECT_EQ(TicksAfter(1000), 1);
+}
+
+TEST_F(TimerTest, EveryChangeRestartsTheCountdownAndTheSameValueDoesNot) {
+    Timer->SetOnTimer(Count);
+    EXPECT_EQ(TicksAfter(600), 0);
+    Timer->SetInterval(400);  // starts again from zero
+    EXPECT_EQ(TicksAfter(399), 0);
+    EXPECT_EQ(TicksAfter(1), 1);
+
+    EXPECT_EQ(TicksAfter(300), 0);
+    Timer->SetInterval(400);  // unchanged: the countdown goes on
+    Timer->SetEnabled(true);
+    EXPECT_EQ(TicksAfter(100), 1);
+
+    EXPECT_EQ(TicksAfter(300), 0);
+    Timer->SetOnTimer(Count);  // every assignment restarts
+    EXPECT_EQ(TicksAfter(399), 0);
+    EXPECT_EQ(TicksAfter(1), 1);
+}
+
+TEST_F(TimerTest, DisabledOrZeroIntervalMeansNoTicks) {
+    Timer->SetOnTimer(Count);
+    Timer->SetEnabled(false);
+    EXPECT_EQ(TicksAfter(5000), 0);
+    Timer->SetEnabled(true);
+    Timer->SetInterval(0);
+    EXPECT_EQ(TicksAfter(5000), 0);
+    Timer->SetInterval(250);
+    EXPECT_EQ(TicksAfter(250), 1);
+}
+
+TEST_F(TimerTest, AnErrorInTheHandlerIsReportedAndTheTimerTicksOn) {
+    Timer->SetOnTimer([this](TObject*) {
+        ++Ticks;
+        throw Exception("the handler failed");
+    });
+    EXPECT_EQ(TicksAfter(1000), 1);
+    ASSERT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(host.MessageBoxes()[0].text, "the handler failed");
+    EXPECT_EQ(host.MessageBoxes()[0].caption, Application->Title());
+    EXPECT_EQ(host.MessageBoxes()[0].icon, winsys::MessageIcon::Error);
+
+    EXPECT_EQ(TicksAfter(1000), 1);
+    EXPECT_EQ(host.MessageBoxes().size(), 2u);
+}
+
+TEST_F(TimerTest, FreeingTheTimerStopsIt) {
+    Timer->SetOnTimer(Count);
+    Timer.reset();
+    EXPECT_EQ(winsys::System().TimerCount(), 0u);
+    EXPECT_EQ(TicksAfter(5000), 0);
+}
+
+TEST_F(TimerTest, NoSystemTimerLeftRaisesOutOfResources) {
+    winsys::WindowSpec Spec;
+    Spec.kind = winsys::WindowKind::MessageOnly;
+    const winsys::HWND Filler = winsys::System().CreateWindow(Spec);
+    for (std::uintptr_t Id = 1; Id <= winsys::WindowSystem::kMaxTimers; ++Id) {
+        ASSERT_NE(winsys::System().SetTimer(Filler, Id, 1000), 0u);
+    }
+    try {
+        Timer->SetOnTimer(Count);
+        FAIL() << "expected EOutOfResources";
+    } catch (const EOutOfResources& Error) {
+        EXPECT_STREQ(Error.what(), "Not enough timers available");
+    }
+    winsys::System().DestroyWindow(Filler);
+    EXPECT_EQ(winsys::System().TimerCount(), 0u);
+    Timer->SetInterval(300);
+    EXPECT_EQ(TicksAfter(300), 1);
+}
+
+TEST(ApplicationTitle, ComesFromTheExecutableName) {
+    EXPECT_EQ(TitleFromExecutable("/usr/games/snake"), "snake");
+    EXPECT_EQ(TitleFromExecutable("/opt/SNAKE.bin.old"), "Snake");
+    EXPECT_EQ(TitleFromExecutable("MyGame"), "Mygame");
+    EXPECT_EQ(TitleFromExecutable("/x/.hidden"), "");
+}
+
+}  // namespace
+}  // namespace vcl
