@@ -1,14 +1,18 @@
 # The README's commands. Everything else is CMake presets.
 PRESETS := release asan
-BUILDS := $(addprefix build-,$(PRESETS))
+BUILDS := $(addprefix build-,$(PRESETS) fuzz)
 TESTS := $(addprefix test-,$(PRESETS))
+FUZZ_SECONDS := 60
+FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps format $(BUILDS) $(TESTS)
+.PHONY: play test deps format $(BUILDS) $(TESTS) test-fuzz
 
 play: deps build-release
 	./build/release/app/snake
 
+# The fuzzer runs last, even under -j.
 test: deps $(TESTS)
+	$(MAKE) test-fuzz
 
 deps:
 	@scripts/deps
@@ -19,6 +23,16 @@ $(BUILDS): build-%:
 
 $(TESTS): test-%: build-%
 	ctest --preset $*
+
+# The fuzzer adds what it finds to a scratch copy of the seed corpus, never to the committed one.
+test-fuzz: build-fuzz
+	rm -rf $(FUZZ_DIR)/corpus
+	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
+	cp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
+	$(FUZZ_DIR)/tests/fuzz/FormDescriptionFuzz $(FUZZ_DIR)/corpus \
+		-dict=tests/fuzz/FormDescription.dict -max_total_time=$(FUZZ_SECONDS) \
+		-timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+		-artifact_prefix=$(FUZZ_DIR)/artifacts/ -print_final_stats=1
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
