@@ -64,10 +64,13 @@ namespace {
 constexpr std::size_t kQuoteLimit = 40;
 
 std::string Quoted(std::string_view Text) {
-    if (Text.size() <= kQuoteLimit) {
-        return "'" + std::string(Text) + "'";
+    std::string Result = "'";
+    Result.append(Text.substr(0, kQuoteLimit));
+    if (Text.size() > kQuoteLimit) {
+        Result.append("...");
     }
-    return "'" + std::string(Text.substr(0, kQuoteLimit)) + "...'";
+    Result.push_back('\'');
+    return Result;
 }
 
 std::string Hex(unsigned char Byte) {
