@@ -19,7 +19,7 @@ void ApplyOwnProperties(const TFormObject& Object, const TPublishedTable& Table)
         Fail(Object, "object '" + Object.Name + "' is of class '" + Object.ClassName +
                          "', expected '" + Table.ClassName() + "'");
     }
-    Table.SetComponentName(Object.Name);
+    Table.SetComponentName(Object.Name, Object.Line);
     for (const TFormProperty& Property : Object.Properties) {
         Table.SetProperty(Property);
     }

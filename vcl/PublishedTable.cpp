@@ -151,9 +151,17 @@ void TPublishedTable::SetProperty(const TFormProperty& Property) const {
     }
 }
 
-void TPublishedTable::SetComponentName(const std::string& Name) const {
-    if (FNameSetter) {
+void TPublishedTable::SetComponentName(const std::string& Name, int Line) const {
+    if (!FNameSetter) {
+        return;
+    }
+    try {
         FNameSetter(Name);
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& Error) {
+        throw EReadError("line " + std::to_string(Line) + ": component name '" + Name +
+                         "': " + Error.Message());
     }
 }
 

@@ -68,8 +68,9 @@ public:
     // Checks Property's value against the property of that name and sets it. Throws EReadError
     // naming the property's line, also for an Exception that the setter throws.
     void SetProperty(const TFormProperty& Property) const;
-    // Hands the component name to the name setter, if there is one.
-    void SetComponentName(const std::string& Name) const;
+    // Hands the component name, written on Line, to the name setter, if there is one. Throws
+    // EReadError naming the line for an Exception that the setter throws.
+    void SetComponentName(const std::string& Name, int Line) const;
     // Makes a child of class ClassName; null when this object makes no such child.
     std::unique_ptr<TPublishedTable> CreateChild(const std::string& ClassName,
                                                  const std::string& Name) const;

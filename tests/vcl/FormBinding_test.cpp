@@ -62,7 +62,12 @@ public:
 
 protected:
     virtual void DefineProperties(TPublishedTable& Table) {
-        Table.SetNameSetter([this](const std::string& Value) { FName = Value; });
+        Table.SetNameSetter([this](const std::string& Value) {
+            if (Value == "Application") {
+                throw Exception("name already in use");
+            }
+            FName = Value;
+        });
         Table.AddInteger("Left", [this](std::int32_t Value) {
             FLeft = Value;
             FLog.push_back("Left=" + std::to_string(Value));
@@ -231,6 +236,11 @@ TEST(FormBindingTest, RefusesWhatTheObjectDoesNotPublishNamingTheLineAndTheFault
         EXPECT_THAT(Message, StartsWith("line " + std::to_string(Case.Line) + ": ")) << Text;
         EXPECT_THAT(Message, HasSubstr(Case.Fault)) << Text;
     }
+}
+
+TEST(FormBindingTest, RefusesAComponentNameThatTheObjectRefuses) {
+    EXPECT_EQ(ApplyFault("\nobject Application: TTestForm1\nend\n"),
+              "line 2: component name 'Application': name already in use");
 }
 
 TEST(FormBindingTest, ASubclassRenamesTheTableAndAddsItsMethods) {
