@@ -10,9 +10,10 @@ FUZZ_DIR := build/fuzz
 play: deps build-release
 	./build/release/app/snake
 
-# The fuzzer runs last, even under -j.
-test: deps $(TESTS)
+# One after the other, even under -j; the test summaries come last.
+test: deps
 	$(MAKE) test-fuzz
+	$(MAKE) $(TESTS)
 
 deps:
 	@scripts/deps

@@ -6,6 +6,8 @@
 #include <system_error>
 
 #include "vcl/Exception.h"
+#include "vcl/Form.h"
+#include "vcl/Resources.h"
 #include "winsys/WindowSystem.h"
 
 namespace vcl {
@@ -45,6 +47,19 @@ TApplication::TApplication(TComponent* AOwner)
 
 TApplication::~TApplication() {
     DestroyComponents();
+}
+
+void TApplication::Initialize() {
+    if (const auto Text = FindResource("MAINICON")) {
+        FIcon.LoadFromText(*Text);
+    }
+}
+
+void TApplication::FormCreated(TForm* Form) {
+    if (FMainForm == nullptr) {
+        FMainForm = Form;
+        Form->Handle();
+    }
 }
 
 void TApplication::HandleException(TObject*) {
@@ -87,6 +102,9 @@ void TApplication::HandleMessage() {
 }
 
 void TApplication::Run() {
+    if (FMainForm != nullptr) {
+        FMainForm->Show();
+    }
     while (!FTerminated) {
         HandleMessage();
     }

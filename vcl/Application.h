@@ -1,12 +1,16 @@
 #pragma once
 
 #include <exception>
+#include <new>
 #include <string>
 
 #include "vcl/Component.h"
+#include "vcl/Icon.h"
 #include "winsys/Messages.h"
 
 namespace vcl {
+
+class TForm;
 
 // The application object: the program's title, its message loop and its error report.
 class TApplication : public TComponent {
@@ -18,6 +22,18 @@ public:
     // every character after the first in lower case.
     const std::string& Title() const { return FTitle; }
     void SetTitle(const std::string& Value) { FTitle = Value; }
+
+    // Loads the icon from the resource MAINICON, when the program has one.
+    void Initialize();
+    const winsys::Surface* Icon() const { return FIcon.Empty() ? nullptr : &FIcon.Image(); }
+    TIcon& IconObject() { return FIcon; }
+
+    // Makes a form of class T owned by the application and stores it in Reference before its
+    // constructor runs; the first form made becomes the main form, and its window is made at
+    // once, hidden. When construction fails, Reference is cleared and the failure passes on.
+    template <class T>
+    void CreateForm(T*& Reference);
+    TForm* MainForm() const { return FMainForm; }
 
     // Reports the exception being handled: a message box with its message, the title as
     // caption and an error icon. Call it from a catch block.
@@ -36,9 +52,34 @@ public:
 private:
     void ProcessMessage(const winsys::MSG& Msg);
 
+    void FormCreated(TForm* Form);
+
     std::string FTitle;
+    TIcon FIcon;
+    TForm* FMainForm = nullptr;
     bool FTerminated = false;
 };
+
+template <class T>
+void TApplication::CreateForm(T*& Reference) {
+    void* Memory = ::operator new(sizeof(T));
+    Reference = static_cast<T*>(Memory);
+    try {
+        ::new (Memory) T(this);
+    } catch (...) {
+        Reference = nullptr;
+        ::operator delete(Memory);
+        throw;
+    }
+    try {
+        Reference->AfterConstruction();
+    } catch (...) {
+        delete Reference;
+        Reference = nullptr;
+        throw;
+    }
+    FormCreated(Reference);
+}
 
 // The application object of the process, made before main runs and freed after it returns.
 extern TApplication* Application;

@@ -31,6 +31,7 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
+    TopParent()->ControlRemoved(AControl);
     if (auto* Child = dynamic_cast<TWinControl*>(AControl)) {
         Child->DestroyHandle();
     }
@@ -318,6 +319,8 @@ bool TWinControl::DialogKey(Word, TShiftState) {
 }
 
 void TWinControl::FocusChanged(TWinControl*) {}
+
+void TWinControl::ControlRemoved(TControl*) {}
 
 bool TWinControl::CanResize(std::int32_t&, std::int32_t&) {
     return true;

@@ -12,7 +12,7 @@ namespace vcl {
 // A control with a system window of its own, made when first needed. It can hold other
 // controls and take the keyboard focus, and it frees its child controls when it is freed, the
 // last inserted first.
-class TWinControl : public TControl, private winsys::WindowHandler {
+class TWinControl : public TControl, protected winsys::WindowHandler {
 public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;
@@ -88,6 +88,8 @@ protected:
     TWinControl* TopParent();
     // Told, as the top parent, that a control inside it received the keyboard focus.
     virtual void FocusChanged(TWinControl* Control);
+    // Told, as the top parent, that a control inside it is leaving its parent.
+    virtual void ControlRemoved(TControl* Control);
     static TShiftState KeyDataToShiftState(winsys::LPARAM KeyData);
 
 private:

@@ -1,0 +1,23 @@
+#include <exception>
+#include <memory>
+
+#include "app/Unit1.h"
+#include "vcl/Application.h"
+#include "winsys/WindowSystem.h"
+#include "winsys/sdl/SdlHost.h"
+
+using namespace vcl;
+
+int main() {
+    try {
+        winsys::InstallHost(std::make_unique<winsys::SdlHost>());
+    } catch (const std::exception& Error) {
+        // Without a screen there is nothing to show the game on, nor an error box.
+        std::fprintf(stderr, "snake: %s\n", Error.what());
+        return 1;
+    }
+    Application->Initialize();
+    Application->CreateForm(Form1);
+    Application->Run();
+    return 0;
+}

@@ -1,0 +1,243 @@
+#include "vcl/Form.h"
+
+#include "vcl/Application.h"
+#include "vcl/FormBinding.h"
+#include "vcl/FormDescription.h"
+#include "vcl/PublishedTable.h"
+#include "vcl/Resources.h"
+
+namespace vcl {
+
+using winsys::System;
+
+TForm::TForm(TComponent* AOwner) : TScrollingWinControl(AOwner), FFont(std::make_unique<TFont>()) {
+    TControl::SetVisible(false);
+    SetColor(clBtnFace);
+}
+
+TForm::~TForm() = default;
+
+void TForm::AfterConstruction() {
+    ReadDescription();
+    DoCreate();
+}
+
+void TForm::ReadDescription() {
+    TPublishedTable Table("TForm");
+    Publish(Table);
+    const auto Text = FindResource(Table.ClassName());
+    if (!Text) {
+        return;
+    }
+    SetComponentState(csLoading, true);
+    try {
+        ApplyFormDescription(ReadFormDescription(*Text), Table);
+    } catch (...) {
+        SetComponentState(csLoading, false);
+        throw;
+    }
+    SetComponentState(csLoading, false);
+}
+
+void TForm::DoCreate() {
+    // A failing creation handler is reported, and the form goes on without what it left undone.
+    try {
+        FOnCreate(this);
+    } catch (...) {
+        Application->HandleException(this);
+    }
+}
+
+void TForm::Publish(TPublishedTable& Table) {
+    const TIdentToInt Colors = NamedValues({
+        {"clBlack", clBlack},         {"clMaroon", clMaroon},       {"clGreen", clGreen},
+        {"clOlive", clOlive},         {"clNavy", clNavy},           {"clPurple", clPurple},
+        {"clTeal", clTeal},           {"clGray", clGray},           {"clSilver", clSilver},
+        {"clRed", clRed},             {"clLime", clLime},           {"clYellow", clYellow},
+        {"clBlue", clBlue},           {"clFuchsia", clFuchsia},     {"clAqua", clAqua},
+        {"clWhite", clWhite},         {"clBtnFace", clBtnFace},     {"clWindow", clWindow},
+        {"clWindowText", clWindowText}, {"clBtnText", clBtnText},   {"clBtnShadow", clBtnShadow},
+        {"clBtnHighlight", clBtnHighlight}, {"clHighlight", clHighlight},
+        {"clHighlightText", clHighlightText}, {"clGrayText", clGrayText},
+        {"clScrollBar", clScrollBar},
+    });
+    Table.SetNameSetter([this](const std::string& Value) { SetName(Value); });
+    Table.AddInteger("Left", [this](std::int32_t Value) { SetLeft(Value); });
+    Table.AddInteger("Top", [this](std::int32_t Value) { SetTop(Value); });
+    Table.AddInteger("Width", [this](std::int32_t Value) { SetWidth(Value); });
+    Table.AddInteger("Height", [this](std::int32_t Value) { SetHeight(Value); });
+    Table.AddString("Caption", [this](const std::string& Value) { SetCaption(Value); });
+    Table.AddInteger("Color", [this](std::int32_t Value) { SetColor(Value); }, Colors);
+    Table.AddBoolean("Visible", [this](bool Value) { SetVisible(Value); });
+    Table.AddBoolean("Enabled", [this](bool Value) { SetEnabled(Value); });
+    Table.AddBoolean("AutoScroll", [this](bool Value) { SetAutoScroll(Value); });
+    Table.AddBoolean("KeyPreview", [this](bool Value) { SetKeyPreview(Value); });
+    Table.AddBoolean("OldCreateOrder", [this](bool Value) { SetOldCreateOrder(Value); });
+    Table.AddInteger("PixelsPerInch", [this](std::int32_t Value) { SetPixelsPerInch(Value); });
+    Table.AddInteger("TextHeight", [this](std::int32_t Value) { SetTextHeight(Value); });
+    Table.AddEnumeration(
+        "BorderStyle",
+        NamedValues({{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
+                     {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
+                     {"bsSizeToolWin", bsSizeToolWin}}),
+        [this](std::int32_t Value) { SetBorderStyle(static_cast<TBorderStyle>(Value)); });
+    Table.AddSet("BorderIcons",
+                 NamedValues({{"biSystemMenu", static_cast<std::int32_t>(biSystemMenu)},
+                              {"biMinimize", static_cast<std::int32_t>(biMinimize)},
+                              {"biMaximize", static_cast<std::int32_t>(biMaximize)},
+                              {"biHelp", static_cast<std::int32_t>(biHelp)}}),
+                 [this](const std::vector<std::int32_t>& Values) {
+                     TBorderIcons Icons;
+                     for (std::int32_t Value : Values) {
+                         Icons.Include(static_cast<TBorderIcon>(Value));
+                     }
+                     SetBorderIcons(Icons);
+                 });
+    Table.AddEnumeration(
+        "Position",
+        NamedValues({{"poDesigned", poDesigned}, {"poDefault", poDefault},
+                     {"poDefaultPosOnly", poDefaultPosOnly},
+                     {"poDefaultSizeOnly", poDefaultSizeOnly}, {"poScreenCenter", poScreenCenter}}),
+        [this](std::int32_t Value) { SetPosition(static_cast<TPosition>(Value)); });
+    Table.AddEnumeration(
+        "WindowState",
+        NamedValues({{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized},
+                     {"wsMaximized", wsMaximized}}),
+        [this](std::int32_t Value) { SetWindowState(static_cast<TWindowState>(Value)); });
+    Table.AddEnumeration(
+        "FormStyle",
+        NamedValues({{"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm},
+                     {"fsStayOnTop", fsStayOnTop}}),
+        [this](std::int32_t Value) { SetFormStyle(static_cast<TFormStyle>(Value)); });
+    Table.AddInteger(
+        "Font.Charset", [this](std::int32_t Value) { Font()->SetCharset(static_cast<TFontCharset>(Value)); },
+        NamedValues({{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+                     {"SYMBOL_CHARSET", SYMBOL_CHARSET}}));
+    Table.AddInteger("Font.Color", [this](std::int32_t Value) { Font()->SetColor(Value); }, Colors);
+    Table.AddInteger("Font.Height", [this](std::int32_t Value) { Font()->SetHeight(Value); });
+    Table.AddString("Font.Name", [this](const std::string& Value) { Font()->SetName(Value); });
+    Table.AddSet("Font.Style",
+                 NamedValues({{"fsBold", static_cast<std::int32_t>(fsBold)},
+                              {"fsItalic", static_cast<std::int32_t>(fsItalic)},
+                              {"fsUnderline", static_cast<std::int32_t>(fsUnderline)},
+                              {"fsStrikeOut", static_cast<std::int32_t>(fsStrikeOut)}}),
+                 [this](const std::vector<std::int32_t>& Values) {
+                     TFontStyles Styles;
+                     for (std::int32_t Value : Values) {
+                         Styles.Include(static_cast<TFontStyle>(Value));
+                     }
+                     Font()->SetStyle(Styles);
+                 });
+    Table.AddEvent("OnCreate", [this](const TNotifyEvent& Value) { SetOnCreate(Value); });
+}
+
+winsys::WindowSpec TForm::CreateParams() {
+    winsys::WindowSpec Spec;
+    Spec.kind = winsys::WindowKind::TopLevel;
+    const TRect Bounds = BoundsRect();
+    Spec.bounds = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
+    Spec.caption = FCaption;
+    Spec.title = Application->Title();
+    Spec.icon = Application->Icon();
+    Spec.sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    Spec.minimizeBox = FBorderIcons.Contains(biSystemMenu) && FBorderIcons.Contains(biMinimize);
+    Spec.maximizeBox = FBorderIcons.Contains(biSystemMenu) && FBorderIcons.Contains(biMaximize);
+    Spec.visible = false;
+    Spec.handler = this;
+    return Spec;
+}
+
+void TForm::SetWindowState(TWindowState Value) {
+    FWindowState = Value;
+    if (HandleAllocated() && Visible()) {
+        Show();
+    }
+}
+
+void TForm::Show() {
+    TControl::SetVisible(true);
+    static constexpr winsys::ShowState States[] = {
+        winsys::ShowState::Normal, winsys::ShowState::Minimized, winsys::ShowState::Maximized};
+    System().ShowWindow(Handle(), States[FWindowState]);
+    UpdateScrollBars();
+}
+
+void TForm::Close() {
+    if (Application->MainForm() == this) {
+        Application->Terminate();
+    } else {
+        SetVisible(false);
+    }
+}
+
+void TForm::SetActiveControl(TWinControl* Control) {
+    FActiveControl = Control;
+    if (Control != nullptr && HandleAllocated() && System().GetActiveWindow() == Handle() &&
+        Control->CanFocus()) {
+        Control->SetFocus();
+    }
+}
+
+void TForm::Activated() {
+    if (FActiveControl == nullptr) {
+        FActiveControl = FindNextControl(nullptr, true, true);
+    }
+    if (FActiveControl != nullptr && FActiveControl->CanFocus()) {
+        FActiveControl->SetFocus();
+    } else {
+        System().SetFocus(Handle());
+    }
+}
+
+void TForm::SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop) {
+    if (TWinControl* Next = FindNextControl(CurControl, GoForward, CheckTabStop)) {
+        Next->SetFocus();
+    }
+}
+
+bool TForm::DialogKey(Word Key, TShiftState Shift) {
+    if (Key == VK_TAB) {
+        SelectNext(FActiveControl, !Shift.Contains(ssShift), true);
+        return true;
+    }
+    if (FActiveControl == nullptr) {
+        return false;
+    }
+    SelectNext(FActiveControl, Key == VK_RIGHT || Key == VK_DOWN, false);
+    return true;
+}
+
+void TForm::FocusChanged(TWinControl* Control) {
+    if (Control != this) {
+        FActiveControl = Control;
+    }
+}
+
+void TForm::ControlRemoved(TControl* Control) {
+    if (Control == FActiveControl) {
+        FActiveControl = nullptr;
+    }
+}
+
+void TForm::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case winsys::WM_ACTIVATE:
+            if (Message.WParam != winsys::WA_INACTIVE) {
+                Activated();
+            } else {
+                DefaultHandler(Message);
+            }
+            return;
+        case winsys::WM_CLOSE:
+            Close();
+            return;
+        case winsys::WM_QUERYENDSESSION:
+            Message.Result = 1;  // no objection
+            return;
+        default:
+            TScrollingWinControl::WndProc(Message);
+            return;
+    }
+}
+
+}  // namespace vcl

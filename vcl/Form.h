@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vcl/Font.h"
+#include "vcl/NotifyEvent.h"
+#include "vcl/ScrollingWinControl.h"
+#include "vcl/Set.h"
+
+namespace vcl {
+
+class TPublishedTable;
+
+enum TBorderStyle : std::uint8_t { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum class TBorderIcon : std::uint8_t { biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8 };
+using enum TBorderIcon;
+using TBorderIcons = TSet<TBorderIcon>;
+enum TPosition : std::uint8_t { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter };
+enum TWindowState : std::uint8_t { wsNormal, wsMinimized, wsMaximized };
+enum TFormStyle : std::uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+
+// A top-level window. Made through CreateForm (or TApplication::CreateForm), it takes the
+// framework's defaults, then the form description stored under its class name, then runs
+// OnCreate. It is hidden until shown. When it becomes active it gives the keyboard focus to its
+// active control, choosing the first tab stop the first time; Tab, Shift+Tab and the arrows move
+// the focus among its controls. Closing the main form ends the application.
+class TForm : public TScrollingWinControl {
+public:
+    explicit TForm(TComponent* AOwner);
+    ~TForm() override;
+
+    const std::string& Caption() const { return FCaption; }
+    void SetCaption(const std::string& Value) { FCaption = Value; }
+    TFont* Font() const { return FFont.get(); }
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value) { FBorderStyle = Value; }
+    TBorderIcons BorderIcons() const { return FBorderIcons; }
+    void SetBorderIcons(TBorderIcons Value) { FBorderIcons = Value; }
+    TPosition Position() const { return FPosition; }
+    void SetPosition(TPosition Value) { FPosition = Value; }
+    TWindowState WindowState() const { return FWindowState; }
+    void SetWindowState(TWindowState Value);
+    TFormStyle FormStyle() const { return FFormStyle; }
+    void SetFormStyle(TFormStyle Value) { FFormStyle = Value; }
+    bool KeyPreview() const { return FKeyPreview; }
+    void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+    bool OldCreateOrder() const { return FOldCreateOrder; }
+    void SetOldCreateOrder(bool Value) { FOldCreateOrder = Value; }
+    std::int32_t PixelsPerInch() const { return FPixelsPerInch; }
+    void SetPixelsPerInch(std::int32_t Value) { FPixelsPerInch = Value; }
+    std::int32_t TextHeight() const { return FTextHeight; }
+    void SetTextHeight(std::int32_t Value) { FTextHeight = Value; }
+
+    const TNotifyEvent& OnCreate() const { return FOnCreate; }
+    void SetOnCreate(TNotifyEvent Value) { FOnCreate = Value; }
+
+    TWinControl* ActiveControl() const { return FActiveControl; }
+    void SetActiveControl(TWinControl* Control);
+
+    void Show();
+    void Close();
+    // Moves the focus to the next (or previous) control that can take it.
+    void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);
+
+    // The second half of construction, once the most derived class is complete: reads the
+    // form description and runs OnCreate.
+    void AfterConstruction();
+
+protected:
+    // What a form description may set on this form. A derived form adds its published methods
+    // and names its class.
+    virtual void Publish(TPublishedTable& Table);
+
+    winsys::WindowSpec CreateParams() override;
+    void WndProc(TMessage& Message) override;
+    bool DialogKey(Word Key, TShiftState Shift) override;
+    void FocusChanged(TWinControl* Control) override;
+    void ControlRemoved(TControl* Control) override;
+
+private:
+    void ReadDescription();
+    void DoCreate();
+    void Activated();
+
+    std::string FCaption;
+    std::unique_ptr<TFont> FFont;
+    TBorderStyle FBorderStyle = bsSizeable;
+    TBorderIcons FBorderIcons{biSystemMenu, biMinimize, biMaximize};
+    TPosition FPosition = poDesigned;
+    TWindowState FWindowState = wsNormal;
+    TFormStyle FFormStyle = fsNormal;
+    bool FKeyPreview = false;
+    bool FOldCreateOrder = false;
+    std::int32_t FPixelsPerInch = 96;
+    std::int32_t FTextHeight = 13;
+    TNotifyEvent FOnCreate;
+    TWinControl* FActiveControl = nullptr;
+};
+
+// Makes a form of class T owned by AOwner, complete with its description and OnCreate.
+template <class T>
+T* CreateForm(TComponent* AOwner) {
+    auto Form = std::make_unique<T>(AOwner);
+    Form->AfterConstruction();
+    return Form.release();
+}
+
+}  // namespace vcl
