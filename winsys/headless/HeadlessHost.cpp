@@ -55,6 +55,10 @@ void HeadlessHost::ShowWindow(HostWindow window, ShowState state) {
     if (state == ShowState::Maximized && before != ShowState::Maximized) {
         Queue(ResizeEvent{window, screen_, ShowState::Maximized});
     }
+    // As a window manager does, a window that appears becomes the active one.
+    if (before == ShowState::Hidden && (state == ShowState::Normal || state == ShowState::Maximized)) {
+        Queue(ActivateEvent{window, true});
+    }
 }
 
 void HeadlessHost::SetWindowBounds(HostWindow window, Rect outer) {

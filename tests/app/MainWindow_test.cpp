@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/Unit1.h"
+#include "board/Snake.h"
+#include "vcl/Application.h"
+#include "vcl/PublishedTable.h"
+#include "winsys/WindowSystem.h"
+#include "winsys/headless/HeadlessHost.h"
+
+using namespace vcl;
+using winsys::HeadlessHost;
+using winsys::ScrollBar;
+using winsys::ShowState;
+using winsys::System;
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        host.SetFrameExtents({1, 20, 1, 5});
+        Application->Initialize();
+        Application->CreateForm(Form1);
+    }
+
+    TSnake* Board() const {
+        return Form1->ControlCount() == 1 ? dynamic_cast<TSnake*>(Form1->Controls(0)) : nullptr;
+    }
+
+    // What Run does before it waits: show the main window and handle what that brings.
+    void Start() {
+        Form1->Show();
+        Application->ProcessMessages();
+    }
+
+    winsys::HostWindow Window() const { return host.LastWindow(); }
+
+    // Releases and presses reach the board as the window system routes them.
+    void Type(Word Key, winsys::Modifiers Modifiers = {}) {
+        host.PressKey(Key, Modifiers);
+        host.ReleaseKey(Key, Modifiers);
+        Application->ProcessMessages();
+    }
+
+    HeadlessHost& host = winsys::InstallHeadlessHost();
+};
+
+TEST_F(MainWindow, OpensWithTheDescribedFrameCaptionTitleAndIcon) {
+    Start();
+    const auto& record = host.Window(Window());
+    EXPECT_EQ(record.spec.outer, (winsys::Rect{192, 107, 192 + 509, 107 + 385}));
+    EXPECT_EQ(record.spec.caption, "Form1");
+    EXPECT_EQ(record.spec.title, Application->Title());
+    EXPECT_TRUE(record.spec.sizeable);
+    EXPECT_TRUE(record.spec.minimizeBox);
+    EXPECT_TRUE(record.spec.maximizeBox);
+    EXPECT_EQ(record.state, ShowState::Normal);
+    ASSERT_NE(Application->Icon(), nullptr);
+    EXPECT_EQ(Application->Icon()->Width(), 32);
+    EXPECT_EQ(Application->Icon()->Height(), 32);
+}
+
+TEST_F(MainWindow, DescriptionAndDefaultsAreInForce) {
+    EXPECT_EQ(Form1->Name(), "Form1");
+    EXPECT_EQ(Form1->Caption(), "Form1");
+    EXPECT_EQ(Form1->Color(), clBtnFace);
+    EXPECT_EQ(Form1->Font()->Charset(), DEFAULT_CHARSET);
+    EXPECT_EQ(Form1->Font()->Color(), clWindowText);
+    EXPECT_EQ(Form1->Font()->Height(), -11);
+    EXPECT_EQ(Form1->Font()->Name(), "MS Sans Serif");
+    EXPECT_TRUE(Form1->Font()->Style().Empty());
+    EXPECT_FALSE(Form1->OldCreateOrder());
+    EXPECT_EQ(Form1->PixelsPerInch(), 96);
+    EXPECT_EQ(Form1->TextHeight(), 13);
+    EXPECT_EQ(Form1->BorderStyle(), bsSizeable);
+    EXPECT_EQ(Form1->BorderIcons(), (TBorderIcons{biSystemMenu, biMinimize, biMaximize}));
+    EXPECT_EQ(Form1->Position(), poDesigned);
+    EXPECT_EQ(Form1->WindowState(), wsNormal);
+    EXPECT_EQ(Form1->FormStyle(), fsNormal);
+    EXPECT_TRUE(Form1->AutoScroll());
+    EXPECT_FALSE(Form1->KeyPreview());
+    EXPECT_FALSE(Form1->Visible());
+    EXPECT_EQ(Application->MainForm(), Form1);
+    EXPECT_TRUE(Form1->HandleAllocated());  // made at once, hidden
+    EXPECT_EQ(host.Window(Window()).state, ShowState::Hidden);
+}
+
+// A main window whose creation handler first notes what the window looks like.
+class TWatchedForm1 : public TForm1 {
+public:
+    using TForm1::TForm1;
+    struct Seen {
+        std::int32_t Left, Top, Width, Height;
+        std::string Caption;
+        TColor Color;
+        bool HasWindow;
+    };
+    static inline std::vector<Seen> Calls;
+
+    void WatchedCreate(TObject* Sender) {
+        Calls.push_back({Left(), Top(), Width(), Height(), Caption(), Color(), HandleAllocated()});
+        FormCreate(Sender);
+    }
+
+protected:
+    void Publish(TPublishedTable& Table) override {
+        TForm1::Publish(Table);
+        Table.AddMethod("FormCreate", TNotifyEvent(this, &TWatchedForm1::WatchedCreate));
+    }
+};
+
+TEST(MainWindowCreation, DescriptionIsAppliedBeforeTheCreationHandlerRunsOnce) {
+    winsys::InstallHeadlessHost();
+    TWatchedForm1* Form = nullptr;
+    Application->CreateForm(Form);
+    ASSERT_EQ(TWatchedForm1::Calls.size(), 1u);
+    const auto& Seen = TWatchedForm1::Calls[0];
+    EXPECT_EQ(Seen.Left, 192);
+    EXPECT_EQ(Seen.Top, 107);
+    EXPECT_EQ(Seen.Width, 509);
+    EXPECT_EQ(Seen.Height, 385);
+    EXPECT_EQ(Seen.Caption, "Form1");
+    EXPECT_EQ(Seen.Color, clBtnFace);
+    EXPECT_FALSE(Seen.HasWindow);
+}
+
+TEST_F(MainWindow, BoardSitsFortyPixelsDownAt320By200AsTheOnlyTabStop) {
+    TSnake* Snake = Board();
+    ASSERT_NE(Snake, nullptr);
+    EXPECT_EQ(Snake->Owner(), nullptr);
+    EXPECT_EQ(Snake->Parent(), Form1);
+    EXPECT_EQ(Snake->BoundsRect(), (TRect{0, 40, 320, 240}));
+    EXPECT_TRUE(Snake->TabStop());
+    Start();
+    EXPECT_EQ(System().GetWindowRect(Snake->Handle()), (winsys::Rect{0, 40, 320, 240}));
+}
+
+TEST_F(MainWindow, BackgroundAroundTheBoardIsTheButtonFace) {
+    Start();
+    const winsys::Surface& Shown = host.Window(Window()).presented;
+    const winsys::Pixel Face = ColorToPixel(clBtnFace);
+    EXPECT_EQ(Shown.At(0, 0), Face);
+    EXPECT_EQ(Shown.At(319, 39), Face);
+    EXPECT_EQ(Shown.At(320, 40), Face);
+    EXPECT_EQ(Shown.At(0, 240), Face);
+    EXPECT_EQ(Shown.At(0, 40), 0xFFFFFFu);  // the board, white until its first tick
+    EXPECT_EQ(Shown.At(319, 239), 0xFFFFFFu);
+}
+
+TEST_F(MainWindow, BoardHasTheFocusOnEveryActivation) {
+    Start();
+    EXPECT_TRUE(Board()->Focused());
+    EXPECT_EQ(Form1->ActiveControl(), Board());
+
+    host.Activate(Window(), false);
+    Application->ProcessMessages();
+    EXPECT_FALSE(Board()->Focused());
+    host.Activate(Window(), true);
+    Application->ProcessMessages();
+    EXPECT_TRUE(Board()->Focused());
+}
+
+TEST_F(MainWindow, NavigationKeysLeaveTheFocusOnTheBoardAndReleasesStillSteer) {
+    Start();
+    const struct {
+        Word Key;
+        winsys::Modifiers Modifiers;
+        TSnakeDirection Direction;
+    } Cases[] = {
+        {VK_TAB, {}, sdRight},        {VK_TAB, {.shift = true}, sdRight},
+        {VK_UP, {}, sdUp},            {VK_LEFT, {}, sdLeft},
+        {VK_DOWN, {}, sdDown},        {VK_RIGHT, {}, sdRight},
+        {VK_UP, {.alt = true}, sdUp}, {VK_LEFT, {.shift = true}, sdLeft},
+    };
+    for (const auto& Case : Cases) {
+        Type(Case.Key, Case.Modifiers);
+        EXPECT_TRUE(Board()->Focused()) << "key " << Case.Key;
+        EXPECT_EQ(Board()->Direction(), Case.Direction) << "key " << Case.Key;
+    }
+}
+
+TEST_F(MainWindow, ScrollBarsFollowTheClientSize) {
+    Start();
+    const winsys::HWND Handle = Form1->Handle();
+    const struct {
+        winsys::Size Client;
+        bool Horizontal;
+        bool Vertical;
+    } Cases[] = {
+        {{501, 358}, false, false}, {{320, 240}, false, false}, {{319, 300}, true, false},
+        {{400, 239}, false, true},  {{330, 250}, true, true},  {{330, 256}, false, false},
+        {{336, 230}, false, true},  {{337, 230}, false, true}, {{200, 100}, true, true},
+    };
+    for (const auto& Case : Cases) {
+        host.UserResize(Window(), Case.Client);
+        Application->ProcessMessages();
+        EXPECT_EQ(System().IsScrollBarShown(Handle, ScrollBar::Horizontal), Case.Horizontal)
+            << Case.Client.width << " x " << Case.Client.height;
+        EXPECT_EQ(System().IsScrollBarShown(Handle, ScrollBar::Vertical), Case.Vertical)
+            << Case.Client.width << " x " << Case.Client.height;
+    }
+}
+
+TEST_F(MainWindow, ScrollingBringsTheWholeBoardIntoViewAndBack) {
+    Start();
+    host.UserResize(Window(), {200, 100});
+    Application->ProcessMessages();
+    const winsys::Rect Client = System().GetClientRect(Form1->Handle());
+
+    // Drag each thumb to its far end.
+    host.Mouse(Window(), winsys::MouseAction::Press, {Client.right + 8, 20});
+    host.Mouse(Window(), winsys::MouseAction::Move, {Client.right + 8, 500});
+    host.Mouse(Window(), winsys::MouseAction::Release, {Client.right + 8, 500});
+    host.Mouse(Window(), winsys::MouseAction::Press, {20, Client.bottom + 8});
+    host.Mouse(Window(), winsys::MouseAction::Release, {900, Client.bottom + 8});
+    Application->ProcessMessages();
+    EXPECT_EQ(Board()->Left() + Board()->Width(), Client.right);
+    EXPECT_EQ(Board()->Top() + Board()->Height(), Client.bottom);
+    EXPECT_EQ(Board()->Width(), 320);
+
+    host.UserResize(Window(), {501, 358});
+    Application->ProcessMessages();
+    EXPECT_EQ(Board()->BoundsRect(), (TRect{0, 40, 320, 240}));
+}
+
+TEST_F(MainWindow, MaximisingKeepsTheBoardInPlace) {
+    Start();
+    Form1->SetWindowState(wsMaximized);
+    Application->ProcessMessages();
+    EXPECT_EQ(host.Window(Window()).state, ShowState::Maximized);
+    EXPECT_EQ(Board()->BoundsRect(), (TRect{0, 40, 320, 240}));
+    EXPECT_FALSE(System().IsScrollBarShown(Form1->Handle(), ScrollBar::Vertical));
+}
+
+TEST_F(MainWindow, CloseRequestEndsTheLoop) {
+    host.RequestClose(Window());
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated());
+    EXPECT_TRUE(Form1->HandleAllocated());  // destroyed only when the application frees it
+}
+
+}  // namespace
