@@ -1,0 +1,90 @@
+#include "vcl/Image.h"
+
+#include <gtest/gtest.h>
+
+#include "vcl/WinControl.h"
+#include "winsys/Surface.h"
+
+namespace vcl {
+namespace {
+
+// An image that counts the changes its picture reports.
+class TCountingImage : public TImage {
+public:
+    using TImage::TImage;
+    int Changes = 0;
+    TObject* LastSender = nullptr;
+
+protected:
+    void PictureChanged(TObject* Sender) override {
+        ++Changes;
+        LastSender = Sender;
+        TImage::PictureChanged(Sender);
+    }
+};
+
+TEST(Image, OwnsOnePictureAndShowsItAsItIs) {
+    TImage Image(nullptr);
+    ASSERT_NE(Image.Picture(), nullptr);
+    EXPECT_EQ(Image.Picture(), Image.Picture());
+    EXPECT_EQ(Image.Picture()->Graphic(), nullptr);
+    EXPECT_FALSE(Image.Stretch());
+    EXPECT_FALSE(Image.Center());
+    EXPECT_FALSE(Image.Transparent());
+    EXPECT_FALSE(Image.AutoSize());
+}
+
+TEST(Image, HearsEveryChangeOfItsPictureOnce) {
+    TCountingImage Image(nullptr);
+    TBitmap* Bitmap = Image.Picture()->Bitmap();
+    Bitmap->SetWidth(320);
+    Bitmap->SetHeight(200);
+    Image.Changes = 0;
+    Bitmap->Canvas()->Rectangle(0, 0, 320, 200);
+    EXPECT_EQ(Image.Changes, 1);
+    EXPECT_EQ(Image.LastSender, Image.Picture());
+    Bitmap->Canvas()->FillRect(TRect{0, 0, 10, 10});
+    EXPECT_EQ(Image.Changes, 2);
+}
+
+TEST(Image, IsFreedByItsOwnerAndLeavesItsParent) {
+    TWinControl Board(nullptr);
+    auto* Image = new TImage(&Board);
+    Image->SetParent(&Board);
+    EXPECT_EQ(Board.ControlCount(), 1);
+    delete Image;
+    EXPECT_EQ(Board.ControlCount(), 0);
+    EXPECT_EQ(Board.ComponentCount(), 0);
+    // One more, left to the owner to free.
+    (new TImage(&Board))->SetParent(&Board);
+}
+
+TEST(Image, PaintsItsBitmapAtItsCornerWithinItsBounds) {
+    TImage Image(nullptr);
+    Image.SetBounds(0, 0, 3, 2);
+    TBitmap* Bitmap = Image.Picture()->Bitmap();
+    Bitmap->SetSize(4, 4);
+    Bitmap->Canvas()->Brush()->SetColor(clRed);
+    Bitmap->Canvas()->FillRect(TRect{0, 0, 4, 4});
+
+    winsys::Surface Screen(6, 5, 0x000000);
+    Image.Paint(winsys::DeviceContext(Screen, winsys::Point{1, 2},
+                                      winsys::Rect{0, 0, Screen.Width(), Screen.Height()}));
+    for (std::int32_t Y = 0; Y < 5; ++Y) {
+        for (std::int32_t X = 0; X < 6; ++X) {
+            const bool Covered = X >= 1 && X < 4 && Y >= 2 && Y < 4;
+            EXPECT_EQ(Screen.At(X, Y), Covered ? 0xFF0000u : 0u) << X << ", " << Y;
+        }
+    }
+}
+
+TEST(Image, WithoutABitmapPaintsNothing) {
+    TImage Image(nullptr);
+    Image.SetBounds(0, 0, 3, 3);
+    winsys::Surface Screen(3, 3, 0x123456);
+    Image.Paint(winsys::DeviceContext(Screen));
+    EXPECT_EQ(Screen.At(1, 1), 0x123456u);
+}
+
+}  // namespace
+}  // namespace vcl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "vcl/Control.h"
+#include "vcl/Picture.h"
+#include "winsys/DeviceContext.h"
+
+namespace vcl {
+
+// A control that shows its picture at its top-left corner, unscaled. The picture belongs to
+// the image; every change of the picture reaches PictureChanged, where the image asks for a
+// repaint of its area.
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+
+    TPicture* Picture() const { return FPicture.get(); }
+
+    // The image shows its picture as it is: never scaled, centred, see-through or resizing
+    // itself to the picture.
+    bool Stretch() const { return false; }
+    bool Center() const { return false; }
+    bool Transparent() const { return false; }
+    bool AutoSize() const { return false; }
+
+    // Draws the picture into `DC`, whose (0, 0) is the image's top-left corner; nothing lands
+    // outside the image's Width x Height.
+    void Paint(const winsys::DeviceContext& DC) const;
+
+protected:
+    // Called, with the picture as sender, after every change of the picture.
+    virtual void PictureChanged(TObject* Sender);
+
+private:
+    std::unique_ptr<TPicture> FPicture;
+};
+
+}  // namespace vcl
