@@ -2,16 +2,16 @@
 
 #include <memory>
 
-#include "vcl/Control.h"
+#include "vcl/GraphicControl.h"
 #include "vcl/Picture.h"
 #include "winsys/DeviceContext.h"
 
 namespace vcl {
 
 // A control that shows its picture at its top-left corner, unscaled. The picture belongs to
-// the image; every change of the picture reaches PictureChanged, where the image asks for a
-// repaint of its area.
-class TImage : public TControl {
+// the image; every change of the picture reaches PictureChanged, which asks the window system
+// to paint the image's area again.
+class TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;
@@ -27,11 +27,14 @@ public:
 
     // Draws the picture into `DC`, whose (0, 0) is the image's top-left corner; nothing lands
     // outside the image's Width x Height.
-    void Paint(const winsys::DeviceContext& DC) const;
+    void Paint(const winsys::DeviceContext& DC) override;
 
 protected:
     // Called, with the picture as sender, after every change of the picture.
     virtual void PictureChanged(TObject* Sender);
+    // A picture that covers the whole image hides what lies beneath, which then needs no
+    // erasing before a repaint.
+    bool IsOpaque() const override;
 
 private:
     std::unique_ptr<TPicture> FPicture;

@@ -291,10 +291,13 @@ TEST(SnakeImage, CoversTheBoardAndBelongsToIt) {
     EXPECT_EQ(Board.Width(), kWidth);
     EXPECT_EQ(Board.Height(), kHeight);
     ASSERT_EQ(Board.ControlCount(), 1);
-    ASSERT_EQ(Board.ComponentCount(), 1);
     auto* Image = dynamic_cast<vcl::TImage*>(Board.Controls(0));
     ASSERT_NE(Image, nullptr);
-    EXPECT_EQ(Board.Components(0), Image);
+    bool Owned = false;
+    for (int I = 0; I < Board.ComponentCount(); ++I) {
+        Owned = Owned || Board.Components(I) == Image;
+    }
+    EXPECT_TRUE(Owned);
     EXPECT_EQ(Image->Parent(), &Board);
     EXPECT_EQ(Image->Owner(), &Board);
     EXPECT_EQ(Image->BoundsRect(), (vcl::TRect{0, 0, kWidth, kHeight}));

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "vcl/Application.h"
 #include "vcl/WinControl.h"
 #include "winsys/Surface.h"
+#include "winsys/WindowSystem.h"
+#include "winsys/headless/HeadlessHost.h"
 
 namespace vcl {
 namespace {
@@ -74,6 +77,60 @@ TEST(Image, PaintsItsBitmapAtItsCornerWithinItsBounds) {
         for (std::int32_t X = 0; X < 6; ++X) {
             const bool Covered = X >= 1 && X < 4 && Y >= 2 && Y < 4;
             EXPECT_EQ(Screen.At(X, Y), Covered ? 0xFF0000u : 0u) << X << ", " << Y;
+        }
+    }
+}
+
+TEST(Image, IsOpaqueOnlyWhenItsPictureCoversIt) {
+    class TProbe : public TImage {
+    public:
+        using TImage::IsOpaque;
+        using TImage::TImage;
+    };
+    TProbe Image(nullptr);
+    Image.SetBounds(0, 0, 4, 3);
+    EXPECT_FALSE(Image.IsOpaque());
+    Image.Picture()->Bitmap()->SetSize(4, 2);
+    EXPECT_FALSE(Image.IsOpaque());
+    Image.Picture()->Bitmap()->SetSize(4, 3);
+    EXPECT_TRUE(Image.IsOpaque());
+}
+
+// On screen: an image inside a windowed control inside a top-level window.
+TEST(Image, AChangeOfItsPictureRepaintsItsAreaOnTheScreen) {
+    winsys::HeadlessHost& Host = winsys::InstallHeadlessHost();
+    winsys::WindowSpec Spec;
+    Spec.kind = winsys::WindowKind::TopLevel;
+    Spec.bounds = {0, 0, 60, 40};
+    Spec.visible = true;
+    const winsys::HWND Top = winsys::System().CreateWindow(Spec);
+
+    TWinControl Board(nullptr);
+    Board.SetParentWindow(Top);
+    Board.SetBounds(5, 4, 30, 20);
+    auto* Image = new TImage(&Board);
+    Image->SetParent(&Board);
+    Image->SetBounds(2, 1, 8, 6);
+    TBitmap* Bitmap = Image->Picture()->Bitmap();
+    Bitmap->SetSize(10, 10);  // larger than the image: the image cuts it off
+    Board.Handle();
+    Application->ProcessMessages();
+    ASSERT_FALSE(winsys::System().HasUpdate(Board.Handle()));
+    const int PresentsBefore = Host.Window(Host.LastWindow()).presentCount;
+
+    Bitmap->Canvas()->Brush()->SetColor(clRed);
+    Bitmap->Canvas()->FillRect(TRect{0, 0, 10, 10});
+    EXPECT_TRUE(winsys::System().HasUpdate(Board.Handle()));
+    Application->ProcessMessages();
+    EXPECT_FALSE(winsys::System().HasUpdate(Board.Handle()));
+
+    const auto& Window = Host.Window(Host.LastWindow());
+    EXPECT_EQ(Window.presentCount, PresentsBefore + 1);
+    const winsys::Surface& Screen = Window.presented;
+    for (std::int32_t Y = 0; Y < 20; ++Y) {
+        for (std::int32_t X = 0; X < 30; ++X) {
+            const bool Covered = X >= 7 && X < 15 && Y >= 5 && Y < 11;
+            EXPECT_EQ(Screen.At(X, Y) == 0xFF0000u, Covered) << X << ", " << Y;
         }
     }
 }
