@@ -1,16 +1,57 @@
 #include "board/Snake.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "board/RandomBelow.h"
+#include "vcl/Bitmap.h"
+#include "vcl/Canvas.h"
+#include "vcl/Color.h"
 
 using namespace vcl;
 
+namespace {
+
+// The pixels of a cell: right and bottom lie outside it.
+TRect CellRect(TPoint Cell) {
+    // Cells far outside the field (which the rules never store) must not overflow; clamped,
+    // they still lie outside the picture.
+    const auto Edge = [](std::int32_t Index) {
+        return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+            std::int64_t{Index} * TSnake::CellSize, std::numeric_limits<std::int32_t>::min(),
+            std::numeric_limits<std::int32_t>::max() - TSnake::CellSize));
+    };
+    TRect Rect;
+    SetRect(Rect, Edge(Cell.X), Edge(Cell.Y), Edge(Cell.X) + TSnake::CellSize,
+            Edge(Cell.Y) + TSnake::CellSize);
+    return Rect;
+}
+
+}  // namespace
+
 TSnake::TSnake(TComponent* AOwner) : TWinControl(AOwner) {
+    SetWidth(FieldColumns * CellSize);
+    SetHeight(FieldRows * CellSize);
+
+    FImage = new TImage(this);
+    FImage->SetWidth(FieldColumns * CellSize);
+    FImage->SetHeight(FieldRows * CellSize);
+    FImage->SetTop(0);
+    FImage->SetLeft(0);
+    // The first request makes the bitmap; it turns white once both sizes are set.
+    FImage->Picture()->Bitmap()->SetWidth(FieldColumns * CellSize);
+    FImage->Picture()->Bitmap()->SetHeight(FieldRows * CellSize);
+    FImage->SetParent(this);
+
     FOnGameOver = {};
     FOnEat = {};
     NewGame();
 }
 
-TSnake::~TSnake() = default;
+TSnake::~TSnake() {
+    delete FImage;
+    FImage = nullptr;
+}
 
 void TSnake::NewGame() {
     FLength = 3;
@@ -86,5 +127,23 @@ void TSnake::Step() {
         FFood = {NoFood, NoFood};
         ++FScore;
         FOnEat(this);
+    }
+}
+
+void TSnake::Draw() {
+    TCanvas* Canvas = FImage->Picture()->Bitmap()->Canvas();
+    Canvas->Brush()->SetColor(clBlack);
+    Canvas->Pen()->SetColor(clGreen);
+    // The frame covers every pixel, so nothing of the previous picture survives.
+    Canvas->Rectangle(ClientRect());
+
+    Canvas->Brush()->SetColor(clGreen);
+    const std::int32_t Used =
+        std::min<std::int32_t>(FLength, static_cast<std::int32_t>(FBody.size()));
+    for (std::int32_t I = 0; I < Used; ++I) {
+        Canvas->FillRect(CellRect(FBody[static_cast<std::size_t>(I)]));
+    }
+    if (FFood.X != NoFood) {
+        Canvas->FillRect(CellRect(FFood));
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "vcl/Image.h"
 #include "vcl/NotifyEvent.h"
 #include "vcl/Types.h"
 #include "vcl/WinControl.h"
@@ -31,6 +32,9 @@ public:
     // One game step: place food if there is none, move the head, start a new game if the head
     // left the field, score if it reached the food.
     virtual void Step();
+    // Renders the state into the picture's bitmap: a black field in a green one-pixel frame,
+    // a green square for every cell of the snake and one for the food.
+    virtual void Draw();
 
     // Puts the game back to its start position; the generator goes on where it was.
     void NewGame();
@@ -55,6 +59,8 @@ protected:
     vcl::TNotifyEvent FOnGameOver;
     vcl::TNotifyEvent FOnEat;
     std::int32_t FScore = 0;
+    // The picture control the board draws into; the board owns it and is its parent.
+    vcl::TImage* FImage = nullptr;
     // Entry 0 is the tail, entry FLength - 1 the head; entries from FLength on are unused.
     std::array<vcl::TPoint, 256> FBody{};
     std::int32_t FLength = 0;

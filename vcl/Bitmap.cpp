@@ -47,6 +47,10 @@ void TBitmap::SetSize(std::int32_t AWidth, std::int32_t AHeight) {
     Changed(this);
 }
 
+void TBitmap::Draw(const winsys::DeviceContext& DC, winsys::Point At) const {
+    winsys::BitBlt(DC, At, FSurface);
+}
+
 TCanvas* TBitmap::Canvas() {
     if (!FCanvas) {
         FCanvas = std::make_unique<TCanvas>(winsys::DeviceContext(FSurface));

@@ -26,6 +26,7 @@ public:
     void SetHeight(std::int32_t Value) override;
     void SetSize(std::int32_t AWidth, std::int32_t AHeight);
     bool Empty() const override { return FWidth == 0 || FHeight == 0; }
+    void Draw(const winsys::DeviceContext& DC, winsys::Point At) const override;
 
     TCanvas* Canvas();
 

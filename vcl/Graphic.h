@@ -5,6 +5,8 @@
 #include "vcl/Exception.h"
 #include "vcl/NotifyEvent.h"
 #include "vcl/Object.h"
+#include "winsys/DeviceContext.h"
+#include "winsys/Geometry.h"
 
 namespace vcl {
 
@@ -24,6 +26,8 @@ public:
     virtual void SetHeight(std::int32_t Value) = 0;
     // True while the graphic holds no pixel.
     virtual bool Empty() const = 0;
+    // Copies the image, unscaled, with its top-left corner at `At` of `DC`.
+    virtual void Draw(const winsys::DeviceContext& DC, winsys::Point At) const = 0;
 
     const TNotifyEvent& OnChange() const { return FOnChange; }
     void SetOnChange(TNotifyEvent Value) { FOnChange = Value; }

@@ -24,4 +24,9 @@ struct TRect {
     friend bool operator==(const TRect&, const TRect&) = default;
 };
 
+inline void SetRect(TRect& Rect, std::int32_t Left, std::int32_t Top, std::int32_t Right,
+                    std::int32_t Bottom) {
+    Rect = TRect{Left, Top, Right, Bottom};
+}
+
 }  // namespace vcl
