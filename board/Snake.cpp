@@ -32,6 +32,7 @@ TRect CellRect(TPoint Cell) {
 TSnake::TSnake(TComponent* AOwner) : TWinControl(AOwner) {
     SetWidth(FieldColumns * CellSize);
     SetHeight(FieldRows * CellSize);
+    SetTabStop(true);
 
     FImage = new TImage(this);
     FImage->SetWidth(FieldColumns * CellSize);
@@ -43,17 +44,29 @@ TSnake::TSnake(TComponent* AOwner) : TWinControl(AOwner) {
     FImage->Picture()->Bitmap()->SetHeight(FieldRows * CellSize);
     FImage->SetParent(this);
 
+    FTimer = new TTimer(this);
+    FTimer->SetOnTimer(TNotifyEvent(this, &TSnake::TimerTick));
+    FTimer->SetInterval(400);
+
     FOnGameOver = {};
     FOnEat = {};
     NewGame();
 }
 
 TSnake::~TSnake() {
+    // The timer goes first, so that no tick can reach a board without a picture.
+    delete FTimer;
+    FTimer = nullptr;
     delete FImage;
     FImage = nullptr;
 }
 
 void TSnake::NewGame() {
+    // A board hosted by a form designer shows itself once and never steps.
+    if (ComponentState().Contains(csDesigning)) {
+        FTimer->SetEnabled(false);
+        Draw();
+    }
     FLength = 3;
     FBody[0] = {10, 10};
     FBody[1] = {11, 10};
@@ -146,4 +159,53 @@ void TSnake::Draw() {
     if (FFood.X != NoFood) {
         Canvas->FillRect(CellRect(FFood));
     }
+}
+
+std::int32_t TSnake::Speed() const {
+    return static_cast<std::int32_t>(FTimer->Interval());
+}
+
+void TSnake::SetSpeed(std::int32_t Value) {
+    FTimer->SetInterval(static_cast<std::uint32_t>(Value));
+}
+
+void TSnake::TimerTick(TObject*) {
+    Step();
+    TBitmap* Bitmap = FImage->Picture()->Bitmap();
+    const TNotifyEvent SavedOnChange = Bitmap->OnChange();
+    Bitmap->SetOnChange({});
+    // The picture's change handling is put back whatever Draw does; an error still goes on to
+    // the timer's error report.
+    try {
+        Draw();
+    } catch (...) {
+        Bitmap->SetOnChange(SavedOnChange);
+        throw;
+    }
+    Bitmap->SetOnChange(SavedOnChange);
+    SavedOnChange(Bitmap);
+}
+
+void TSnake::KeyUp(Word& Key, TShiftState Shift) {
+    TWinControl::KeyUp(Key, Shift);
+    switch (Key) {
+        case VK_LEFT:
+            FDirection = sdLeft;
+            break;
+        case VK_UP:
+            FDirection = sdUp;
+            break;
+        case VK_RIGHT:
+            FDirection = sdRight;
+            break;
+        case VK_DOWN:
+            FDirection = sdDown;
+            break;
+        default:
+            break;
+    }
+}
+
+bool TSnake::CanResize(std::int32_t& NewWidth, std::int32_t& NewHeight) {
+    return NewWidth == FieldColumns * CellSize && NewHeight == FieldRows * CellSize;
 }

@@ -6,6 +6,7 @@
 
 #include "vcl/Image.h"
 #include "vcl/NotifyEvent.h"
+#include "vcl/Timer.h"
 #include "vcl/Types.h"
 #include "vcl/WinControl.h"
 
@@ -26,8 +27,21 @@ public:
     static constexpr std::int32_t CellSize = 10;  // pixels
     static constexpr std::int32_t NoFood = -1;    // a food column of NoFood means no food
 
+    // A board 320 x 200 pixels with its picture and its timer, stepping every 400 ms from now
+    // on, in the start position.
     explicit TSnake(vcl::TComponent* AOwner);
     ~TSnake() override;
+
+    // The timer's interval in milliseconds, its 32 bits passed through unchanged; 0 stops the
+    // game until another value is written.
+    std::int32_t Speed() const;
+    void SetSpeed(std::int32_t Value);
+
+    // The timer's handler: one step, then one drawing, then one change notice for the picture.
+    void TimerTick(vcl::TObject* Sender);
+
+    // Only 320 x 200: the board keeps its size.
+    bool CanResize(std::int32_t& NewWidth, std::int32_t& NewHeight) override;
 
     // One game step: place food if there is none, move the head, start a new game if the head
     // left the field, score if it reached the food.
@@ -65,7 +79,11 @@ protected:
     std::array<vcl::TPoint, 256> FBody{};
     std::int32_t FLength = 0;
     TSnakeDirection FDirection = sdUp;
+    vcl::TTimer* FTimer = nullptr;
     vcl::TPoint FFood;
+
+    // A released arrow key sets the direction of the next step; other keys change nothing.
+    void KeyUp(vcl::Word& Key, vcl::TShiftState Shift) override;
 
 private:
     void PlaceFood();

@@ -50,15 +50,31 @@ void TForm::DoCreate() {
 
 void TForm::Publish(TPublishedTable& Table) {
     const TIdentToInt Colors = NamedValues({
-        {"clBlack", clBlack},         {"clMaroon", clMaroon},       {"clGreen", clGreen},
-        {"clOlive", clOlive},         {"clNavy", clNavy},           {"clPurple", clPurple},
-        {"clTeal", clTeal},           {"clGray", clGray},           {"clSilver", clSilver},
-        {"clRed", clRed},             {"clLime", clLime},           {"clYellow", clYellow},
-        {"clBlue", clBlue},           {"clFuchsia", clFuchsia},     {"clAqua", clAqua},
-        {"clWhite", clWhite},         {"clBtnFace", clBtnFace},     {"clWindow", clWindow},
-        {"clWindowText", clWindowText}, {"clBtnText", clBtnText},   {"clBtnShadow", clBtnShadow},
-        {"clBtnHighlight", clBtnHighlight}, {"clHighlight", clHighlight},
-        {"clHighlightText", clHighlightText}, {"clGrayText", clGrayText},
+        {"clBlack", clBlack},
+        {"clMaroon", clMaroon},
+        {"clGreen", clGreen},
+        {"clOlive", clOlive},
+        {"clNavy", clNavy},
+        {"clPurple", clPurple},
+        {"clTeal", clTeal},
+        {"clGray", clGray},
+        {"clSilver", clSilver},
+        {"clRed", clRed},
+        {"clLime", clLime},
+        {"clYellow", clYellow},
+        {"clBlue", clBlue},
+        {"clFuchsia", clFuchsia},
+        {"clAqua", clAqua},
+        {"clWhite", clWhite},
+        {"clBtnFace", clBtnFace},
+        {"clWindow", clWindow},
+        {"clWindowText", clWindowText},
+        {"clBtnText", clBtnText},
+        {"clBtnShadow", clBtnShadow},
+        {"clBtnHighlight", clBtnHighlight},
+        {"clHighlight", clHighlight},
+        {"clHighlightText", clHighlightText},
+        {"clGrayText", clGrayText},
         {"clScrollBar", clScrollBar},
     });
     Table.SetNameSetter([this](const std::string& Value) { SetName(Value); });
@@ -67,7 +83,8 @@ void TForm::Publish(TPublishedTable& Table) {
     Table.AddInteger("Width", [this](std::int32_t Value) { SetWidth(Value); });
     Table.AddInteger("Height", [this](std::int32_t Value) { SetHeight(Value); });
     Table.AddString("Caption", [this](const std::string& Value) { SetCaption(Value); });
-    Table.AddInteger("Color", [this](std::int32_t Value) { SetColor(Value); }, Colors);
+    Table.AddInteger(
+        "Color", [this](std::int32_t Value) { SetColor(Value); }, Colors);
     Table.AddBoolean("Visible", [this](bool Value) { SetVisible(Value); });
     Table.AddBoolean("Enabled", [this](bool Value) { SetEnabled(Value); });
     Table.AddBoolean("AutoScroll", [this](bool Value) { SetAutoScroll(Value); });
@@ -77,8 +94,11 @@ void TForm::Publish(TPublishedTable& Table) {
     Table.AddInteger("TextHeight", [this](std::int32_t Value) { SetTextHeight(Value); });
     Table.AddEnumeration(
         "BorderStyle",
-        NamedValues({{"bsNone", bsNone}, {"bsSingle", bsSingle}, {"bsSizeable", bsSizeable},
-                     {"bsDialog", bsDialog}, {"bsToolWindow", bsToolWindow},
+        NamedValues({{"bsNone", bsNone},
+                     {"bsSingle", bsSingle},
+                     {"bsSizeable", bsSizeable},
+                     {"bsDialog", bsDialog},
+                     {"bsToolWindow", bsToolWindow},
                      {"bsSizeToolWin", bsSizeToolWin}}),
         [this](std::int32_t Value) { SetBorderStyle(static_cast<TBorderStyle>(Value)); });
     Table.AddSet("BorderIcons",
@@ -95,25 +115,32 @@ void TForm::Publish(TPublishedTable& Table) {
                  });
     Table.AddEnumeration(
         "Position",
-        NamedValues({{"poDesigned", poDesigned}, {"poDefault", poDefault},
+        NamedValues({{"poDesigned", poDesigned},
+                     {"poDefault", poDefault},
                      {"poDefaultPosOnly", poDefaultPosOnly},
-                     {"poDefaultSizeOnly", poDefaultSizeOnly}, {"poScreenCenter", poScreenCenter}}),
+                     {"poDefaultSizeOnly", poDefaultSizeOnly},
+                     {"poScreenCenter", poScreenCenter}}),
         [this](std::int32_t Value) { SetPosition(static_cast<TPosition>(Value)); });
     Table.AddEnumeration(
         "WindowState",
-        NamedValues({{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized},
-                     {"wsMaximized", wsMaximized}}),
+        NamedValues(
+            {{"wsNormal", wsNormal}, {"wsMinimized", wsMinimized}, {"wsMaximized", wsMaximized}}),
         [this](std::int32_t Value) { SetWindowState(static_cast<TWindowState>(Value)); });
     Table.AddEnumeration(
         "FormStyle",
-        NamedValues({{"fsNormal", fsNormal}, {"fsMDIChild", fsMDIChild}, {"fsMDIForm", fsMDIForm},
+        NamedValues({{"fsNormal", fsNormal},
+                     {"fsMDIChild", fsMDIChild},
+                     {"fsMDIForm", fsMDIForm},
                      {"fsStayOnTop", fsStayOnTop}}),
         [this](std::int32_t Value) { SetFormStyle(static_cast<TFormStyle>(Value)); });
     Table.AddInteger(
-        "Font.Charset", [this](std::int32_t Value) { Font()->SetCharset(static_cast<TFontCharset>(Value)); },
-        NamedValues({{"ANSI_CHARSET", ANSI_CHARSET}, {"DEFAULT_CHARSET", DEFAULT_CHARSET},
+        "Font.Charset",
+        [this](std::int32_t Value) { Font()->SetCharset(static_cast<TFontCharset>(Value)); },
+        NamedValues({{"ANSI_CHARSET", ANSI_CHARSET},
+                     {"DEFAULT_CHARSET", DEFAULT_CHARSET},
                      {"SYMBOL_CHARSET", SYMBOL_CHARSET}}));
-    Table.AddInteger("Font.Color", [this](std::int32_t Value) { Font()->SetColor(Value); }, Colors);
+    Table.AddInteger(
+        "Font.Color", [this](std::int32_t Value) { Font()->SetColor(Value); }, Colors);
     Table.AddInteger("Font.Height", [this](std::int32_t Value) { Font()->SetHeight(Value); });
     Table.AddString("Font.Name", [this](const std::string& Value) { Font()->SetName(Value); });
     Table.AddSet("Font.Style",

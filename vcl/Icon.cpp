@@ -71,8 +71,8 @@ void TIcon::LoadFromText(std::string_view Text) {
         }
     }
     if (Lines.size() != 1 + 16 + static_cast<std::size_t>(Height)) {
-        Fail(Lines.back().first, "expected 16 palette entries and " + std::to_string(Height) +
-                                     " rows after the size");
+        Fail(Lines.back().first,
+             "expected 16 palette entries and " + std::to_string(Height) + " rows after the size");
     }
 
     std::array<winsys::Pixel, 16> Palette{};
@@ -96,7 +96,8 @@ void TIcon::LoadFromText(std::string_view Text) {
     for (int Y = 0; Y < Height; ++Y) {
         const auto [Line, Row] = Lines[17 + static_cast<std::size_t>(Y)];
         if (Row.size() != static_cast<std::size_t>(Width)) {
-            Fail(Line, "a row has one palette index per pixel, " + std::to_string(Width) + " in all");
+            Fail(Line,
+                 "a row has one palette index per pixel, " + std::to_string(Width) + " in all");
         }
         for (int X = 0; X < Width; ++X) {
             const int Index = HexDigit(Row[static_cast<std::size_t>(X)]);

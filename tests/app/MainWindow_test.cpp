@@ -169,10 +169,14 @@ TEST_F(MainWindow, NavigationKeysLeaveTheFocusOnTheBoardAndReleasesStillSteer) {
         winsys::Modifiers Modifiers;
         TSnakeDirection Direction;
     } Cases[] = {
-        {VK_TAB, {}, sdRight},        {VK_TAB, {.shift = true}, sdRight},
-        {VK_UP, {}, sdUp},            {VK_LEFT, {}, sdLeft},
-        {VK_DOWN, {}, sdDown},        {VK_RIGHT, {}, sdRight},
-        {VK_UP, {.alt = true}, sdUp}, {VK_LEFT, {.shift = true}, sdLeft},
+        {VK_TAB, {}, sdRight},
+        {VK_TAB, {.shift = true}, sdRight},
+        {VK_UP, {}, sdUp},
+        {VK_LEFT, {}, sdLeft},
+        {VK_DOWN, {}, sdDown},
+        {VK_RIGHT, {}, sdRight},
+        {VK_UP, {.alt = true}, sdUp},
+        {VK_LEFT, {.shift = true}, sdLeft},
     };
     for (const auto& Case : Cases) {
         Type(Case.Key, Case.Modifiers);
@@ -189,9 +193,18 @@ TEST_F(MainWindow, ScrollBarsFollowTheClientSize) {
         bool Horizontal;
         bool Vertical;
     } Cases[] = {
-        {{501, 358}, false, false}, {{320, 240}, false, false}, {{319, 300}, true, false},
-        {{400, 239}, false, true},  {{330, 250}, true, true},  {{330, 256}, false, false},
-        {{336, 230}, false, true},  {{337, 230}, false, true}, {{200, 100}, true, true},
+        {{501, 358}, false, false},
+        {{320, 240}, false, false},
+        {{319, 300}, true, false},
+        {{400, 239}, false, true},
+        {{330, 250}, false, false},
+        {{330, 230}, true, true},
+        // A shown bar takes 17 pixels from the other direction.
+        {{336, 230}, true, true},
+        {{337, 230}, false, true},
+        {{310, 256}, true, true},
+        {{310, 257}, true, false},
+        {{200, 100}, true, true},
     };
     for (const auto& Case : Cases) {
         host.UserResize(Window(), Case.Client);

@@ -238,8 +238,8 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusedWindowWithTheirFlags) {
     Recorder child_handler;
     const HWND top = MakeTopLevel(top_handler);
     const HWND child = MakeChild(top, child_handler, {0, 0, 10, 10});
+    Pump();  // the window appears and becomes active
     system.SetFocus(child);
-    Pump();
     child_handler.received.clear();
 
     host.PressKey(VK_LEFT);

@@ -56,7 +56,8 @@ void HeadlessHost::ShowWindow(HostWindow window, ShowState state) {
         Queue(ResizeEvent{window, screen_, ShowState::Maximized});
     }
     // As a window manager does, a window that appears becomes the active one.
-    if (before == ShowState::Hidden && (state == ShowState::Normal || state == ShowState::Maximized)) {
+    if (before == ShowState::Hidden &&
+        (state == ShowState::Normal || state == ShowState::Maximized)) {
         Queue(ActivateEvent{window, true});
     }
 }
