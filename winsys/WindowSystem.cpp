@@ -672,19 +672,26 @@ const Surface* WindowSystem::GetTopLevelSurface(HWND hwnd) const {
 }
 
 HWND WindowSystem::FindInvalidWindow() const {
-    // Parents before their children, so that a child paints over its parent.
-    std::vector<HWND> pending(topLevels_.rbegin(), topLevels_.rend());
-    while (!pending.empty()) {
-        const HWND hwnd = pending.back();
-        pending.pop_back();
-        const Window& window = Get(hwnd);
-        if (!window.visible) {
-            continue;
+    for (HWND top : topLevels_) {
+        if (const HWND found = FindInvalidIn(Get(top)); found != HWND::Null) {
+            return found;
         }
-        if (window.invalid) {
-            return hwnd;
+    }
+    return HWND::Null;
+}
+
+// Parents before their children, so that a child paints over its parent.
+HWND WindowSystem::FindInvalidIn(const Window& window) const {
+    if (!window.visible) {
+        return HWND::Null;
+    }
+    if (window.invalid) {
+        return window.handle;
+    }
+    for (HWND child : window.children) {
+        if (const HWND found = FindInvalidIn(Get(child)); found != HWND::Null) {
+            return found;
         }
-        pending.insert(pending.end(), window.children.rbegin(), window.children.rend());
     }
     return HWND::Null;
 }

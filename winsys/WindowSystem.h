@@ -160,6 +160,7 @@ private:
     bool TakeMessage(MSG& msg);
     std::optional<Millis> NextTimerDue() const;
     HWND FindInvalidWindow() const;
+    HWND FindInvalidIn(const Window& window) const;
 
     std::unique_ptr<Host> host_;
     std::vector<std::unique_ptr<Window>> windows_;  // indexed by handle - 1; handles are not reused

@@ -9,6 +9,7 @@
 
 #include "board/Snake.h"
 #include "tests/support/AllocationCounter.h"
+#include "tests/support/BoardPicture.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Canvas.h"
 #include "vcl/Color.h"
@@ -20,11 +21,8 @@ using vcl::TPoint;
 
 namespace {
 
-constexpr std::int32_t kWidth = 320;
-constexpr std::int32_t kHeight = 200;
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kGreen = 0x008000;  // clGreen, as a red-green-blue pixel
+using namespace testing_support;
+
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
@@ -44,61 +42,9 @@ public:
     void SetFood(TPoint Value) { FFood = Value; }
 };
 
-using Picture = std::vector<std::uint32_t>;
-
-// The picture Draw must leave: black inside a green one-pixel frame, and a green 10 x 10
-// square for every listed cell, left out where it falls outside the picture.
-Picture Expected(const std::vector<TPoint>& Cells) {
-    Picture Result(static_cast<std::size_t>(kWidth * kHeight), kBlack);
-    const auto Set = [&](std::int64_t X, std::int64_t Y) {
-        if (X >= 0 && X < kWidth && Y >= 0 && Y < kHeight) {
-            Result[static_cast<std::size_t>(Y * kWidth + X)] = kGreen;
-        }
-    };
-    for (std::int32_t X = 0; X < kWidth; ++X) {
-        Set(X, 0);
-        Set(X, kHeight - 1);
-    }
-    for (std::int32_t Y = 0; Y < kHeight; ++Y) {
-        Set(0, Y);
-        Set(kWidth - 1, Y);
-    }
-    for (const TPoint& Cell : Cells) {
-        for (std::int64_t Y = std::int64_t{Cell.Y} * 10; Y < std::int64_t{Cell.Y} * 10 + 10; ++Y) {
-            for (std::int64_t X = std::int64_t{Cell.X} * 10; X < std::int64_t{Cell.X} * 10 + 10;
-                 ++X) {
-                Set(X, Y);
-            }
-        }
-    }
-    return Result;
-}
-
 Picture Actual(TBitmap& Bitmap) {
     const auto Pixels = Bitmap.Surface().Pixels();
     return Picture(Pixels.begin(), Pixels.end());
-}
-
-// Compares all 64,000 pixels; names the first few that differ.
-::testing::AssertionResult SamePicture(const Picture& ActualPixels, const Picture& ExpectedPixels) {
-    if (ActualPixels.size() != ExpectedPixels.size()) {
-        return ::testing::AssertionFailure() << "the bitmap has " << ActualPixels.size()
-                                             << " pixels, expected " << ExpectedPixels.size();
-    }
-    std::ostringstream Differences;
-    int Count = 0;
-    for (std::size_t I = 0; I < ActualPixels.size(); ++I) {
-        if (ActualPixels[I] != ExpectedPixels[I]) {
-            if (++Count <= 5) {
-                Differences << " (" << I % kWidth << ", " << I / kWidth << ") is 0x" << std::hex
-                            << ActualPixels[I] << " not 0x" << ExpectedPixels[I] << std::dec << ";";
-            }
-        }
-    }
-    if (Count == 0) {
-        return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << Count << " pixels differ:" << Differences.str();
 }
 
 TEST(SnakeDraw, TheBitmapIsWhiteBeforeTheFirstDraw) {
