@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "winsys/sdl/SdlError.h"
 #include "winsys/sdl/SdlKeys.h"
@@ -204,21 +205,29 @@ HostWindow SdlHost::CreateWindow(const HostWindowSpec& spec) {
 
 void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
     Window& window = Find(handle);
+    const bool minimized = (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_MINIMIZED) != 0;
     switch (state) {
         case ShowState::Hidden:
             SDL_HideWindow(window.sdl);
+            // SDL takes a minimised window for hidden already; it must leave the task bar too.
+            x11::Withdraw(window.sdl);
             break;
         case ShowState::Normal:
+        case ShowState::Maximized:
+            if (state == ShowState::Maximized) {
+                // Asked for before showing, the window appears maximised at once.
+                SDL_MaximizeWindow(window.sdl);
+            }
             SDL_ShowWindow(window.sdl);
-            if ((SDL_GetWindowFlags(window.sdl) &
-                 (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0) {
+            // SDL may still take a window the user has just minimised for shown and do nothing;
+            // mapping it again brings it back whatever SDL believes.
+            if (!x11::Map(window.sdl) && minimized) {
                 SDL_RestoreWindow(window.sdl);
             }
-            break;
-        case ShowState::Maximized:
-            // Asked for before showing, the window appears maximised at once.
-            SDL_MaximizeWindow(window.sdl);
-            SDL_ShowWindow(window.sdl);
+            if (state == ShowState::Normal &&
+                (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_MAXIMIZED) != 0) {
+                SDL_RestoreWindow(window.sdl);
+            }
             break;
         case ShowState::Minimized:
             SDL_ShowWindow(window.sdl);

@@ -176,6 +176,23 @@ bool MoveFrame(SDL_Window* window, Point corner) {
     return true;
 }
 
+bool Map(SDL_Window* window) {
+    const auto handle = HandleOf(window);
+    if (!handle) {
+        return false;
+    }
+    XMapRaised(handle->display, handle->window);
+    XFlush(handle->display);
+    return true;
+}
+
+void Withdraw(SDL_Window* window) {
+    if (const auto handle = HandleOf(window)) {
+        XWithdrawWindow(handle->display, handle->window, DefaultScreen(handle->display));
+        XFlush(handle->display);
+    }
+}
+
 void SetTaskBarName(SDL_Window* window, const std::string& name) {
     const auto handle = HandleOf(window);
     if (!handle) {

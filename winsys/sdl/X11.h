@@ -25,6 +25,13 @@ std::optional<Margins> FrameExtents(SDL_Window* window);
 // Puts the frame's outer top-left corner at `corner`; false when not on X11.
 bool MoveFrame(SDL_Window* window, Point corner);
 
+// Maps the window, which also asks the window manager to bring back a minimised one; false
+// when not on X11.
+bool Map(SDL_Window* window);
+
+// Unmaps the window and takes it off the window manager's hands, minimised or not.
+void Withdraw(SDL_Window* window);
+
 // The name the task bar and the window list show: icon name and window class.
 void SetTaskBarName(SDL_Window* window, const std::string& name);
 
