@@ -1,0 +1,77 @@
+#include "HostTest.h"
+
+namespace winsys {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << "(" << rect.left << ", " << rect.top << ") " << rect.Width() << " x "
+         << rect.Height();
+}
+
+void PrintTo(const Margins& margins, std::ostream* out) {
+    *out << "left " << margins.left << ", top " << margins.top << ", right " << margins.right
+         << ", bottom " << margins.bottom;
+}
+
+void PrintTo(const Size& size, std::ostream* out) {
+    *out << size.width << " x " << size.height;
+}
+
+}  // namespace winsys
+
+namespace sdltest {
+
+using namespace winsys;
+
+HostTest::HostTest() : host_(std::make_unique<SdlHost>()) {}
+
+HostWindowSpec HostTest::Spec(const std::string& caption, Rect outer) {
+    HostWindowSpec spec;
+    spec.outer = outer;
+    spec.caption = caption;
+    spec.title = "Snake";
+    return spec;
+}
+
+HostTest::Opened HostTest::Open(const HostWindowSpec& spec, bool waitForActivation) {
+    Opened opened;
+    opened.window = host_->CreateWindow(spec);
+    host_->ShowWindow(opened.window, ShowState::Normal);
+    WaitUntil([&] {
+        opened.client = x_.FindByName(spec.caption);
+        return opened.client != 0 && x_.IsMapped(opened.client);
+    });
+    if (waitForActivation) {
+        const auto active = WaitFor<ActivateEvent>(
+            [&](const ActivateEvent& e) { return e.window == opened.window && e.active; });
+        EXPECT_TRUE(active.has_value()) << "the window never became the active one";
+    }
+    return opened;
+}
+
+void HostTest::Pump() {
+    while (auto event = host_->NextEvent()) {
+        log_.push_back(*event);
+    }
+}
+
+bool HostTest::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        Pump();
+        if (done()) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        // Returns at once on input, so this is a ceiling on each round, not a sleep.
+        host_->Wait(host_->Now() + 10);
+    }
+}
+
+void ManagedHostTest::SetUp() {
+    ASSERT_TRUE(x_.HasWindowManager())
+        << "these tests need a window manager: run them through scripts/with-display";
+}
+
+}  // namespace sdltest

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "XDisplay.h"
+#include "winsys/sdl/SdlHost.h"
+
+namespace winsys {
+void PrintTo(const Rect& rect, std::ostream* out);
+void PrintTo(const Margins& margins, std::ostream* out);
+void PrintTo(const Size& size, std::ostream* out);
+}  // namespace winsys
+
+namespace sdltest {
+
+using namespace std::chrono_literals;
+
+// Where the game's main window opens: 509 x 385 at (192, 107).
+inline constexpr winsys::Rect kMainWindow{192, 107, 192 + 509, 107 + 385};
+
+// A host on the test's display, and the test's own connection to watch and drive it. Every
+// wait is a bounded loop that keeps the host's events flowing into a log.
+class HostTest : public ::testing::Test {
+public:
+    struct Opened {
+        winsys::HostWindow window{};
+        XWindow client = 0;
+    };
+
+    HostTest();
+
+    static winsys::HostWindowSpec Spec(const std::string& caption,
+                                       winsys::Rect outer = kMainWindow);
+    // Creates and shows a window and waits until the X server shows it and, when asked, until
+    // it has the keyboard.
+    Opened Open(const winsys::HostWindowSpec& spec, bool waitForActivation = true);
+    Opened Open(const std::string& caption) { return Open(Spec(caption)); }
+
+    // Takes every event the host has now into the log.
+    void Pump();
+    // Keeps pumping until `done` holds; false when `limit` passed first.
+    bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s);
+
+    // The next logged event of type E that `match` accepts, waiting for it when need be. Events
+    // are taken in order: a later call looks only after the last one found.
+    template <class E>
+    std::optional<E> WaitFor(const std::function<bool(const E&)>& match = {},
+                             std::chrono::milliseconds limit = 5s) {
+        std::optional<E> found;
+        WaitUntil(
+            [&] {
+                for (; next_ < log_.size(); ++next_) {
+                    const auto* event = std::get_if<E>(&log_[next_]);
+                    if (event != nullptr && (!match || match(*event))) {
+                        found = *event;
+                        ++next_;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            limit);
+        return found;
+    }
+
+    // Every logged event of type E, waited for or not.
+    template <class E>
+    std::vector<E> Logged() const {
+        std::vector<E> events;
+        for (const auto& event : log_) {
+            if (const auto* e = std::get_if<E>(&event)) {
+                events.push_back(*e);
+            }
+        }
+        return events;
+    }
+
+    XDisplay x_;
+    std::unique_ptr<winsys::SdlHost> host_;
+    std::vector<winsys::HostEvent> log_;
+    std::size_t next_ = 0;
+};
+
+// The tests that need the window manager that scripts/with-display starts.
+class ManagedHostTest : public HostTest {
+protected:
+    void SetUp() override;
+};
+
+}  // namespace sdltest

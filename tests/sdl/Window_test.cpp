@@ -1,0 +1,244 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HostTest.h"
+#include "winsys/sdl/SdlError.h"
+
+namespace sdltest {
+namespace {
+
+using namespace winsys;
+
+Rect Inside(Rect outer, Margins frame) {
+    return {outer.left + frame.left, outer.top + frame.top, outer.right - frame.right,
+            outer.bottom - frame.bottom};
+}
+
+Margins NetFrameExtents(const XDisplay& x, XWindow client) {
+    const auto items = x.Longs(client, "_NET_FRAME_EXTENTS", "CARDINAL");
+    if (items.size() != 4) {
+        return {-1, -1, -1, -1};
+    }
+    // left, right, top, bottom
+    return {static_cast<std::int32_t>(items[0]), static_cast<std::int32_t>(items[2]),
+            static_cast<std::int32_t>(items[1]), static_cast<std::int32_t>(items[3])};
+}
+
+TEST_F(ManagedHostTest, FrameOpensAtTheRequestedOuterBounds) {
+    const auto [window, client] = Open("Form1");
+    const XWindow frame = x_.TopOf(client);
+    ASSERT_NE(frame, client) << "the window manager put no frame around the window";
+
+    EXPECT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == kMainWindow; }))
+        << "frame at " << testing::PrintToString(x_.Bounds(frame));
+    const Margins extents = host_->FrameExtents(window);
+    EXPECT_EQ(extents, NetFrameExtents(x_, client));
+    EXPECT_GT(extents.top, 0) << "a title bar has height";
+    EXPECT_EQ(x_.Bounds(client), Inside(kMainWindow, extents));
+}
+
+TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
+    const HostWindow window = host_->CreateWindow(Spec("Hidden"));
+    const XWindow client = x_.FindByName("Hidden");
+    ASSERT_NE(client, 0u);
+    EXPECT_FALSE(x_.IsMapped(client));
+    const Margins extents = host_->FrameExtents(window);
+    EXPECT_GT(extents.top, 0);
+    EXPECT_EQ(x_.Bounds(client).Width(), kMainWindow.Width() - extents.left - extents.right);
+    EXPECT_EQ(x_.Bounds(client).Height(), kMainWindow.Height() - extents.top - extents.bottom);
+}
+
+TEST_F(ManagedHostTest, SetWindowBoundsMovesTheFrameAndSizesTheClient) {
+    const auto [window, client] = Open("Form1");
+    const XWindow frame = x_.TopOf(client);
+    ASSERT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == kMainWindow; }));
+
+    for (const Rect outer : {Rect{300, 200, 700, 500}, Rect{50, 60, 650, 560}}) {
+        SCOPED_TRACE(testing::PrintToString(outer));
+        host_->SetWindowBounds(window, outer);
+        EXPECT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == outer; }))
+            << "frame at " << testing::PrintToString(x_.Bounds(frame));
+        EXPECT_EQ(x_.Bounds(client), Inside(outer, host_->FrameExtents(window)));
+    }
+    // The size the host was told of is no news to report back.
+    EXPECT_TRUE(Logged<ResizeEvent>().empty());
+}
+
+TEST_F(ManagedHostTest, TaskBarShowsTheTitleAndTheIcon) {
+    Surface icon(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            // Black included: it must come out opaque.
+            icon.Row(y)[x] = (x + y) % 3 == 0 ? 0x000000 : 0x10203 * static_cast<Pixel>(x + y);
+        }
+    }
+    HostWindowSpec spec = Spec("Form1");
+    spec.title = "Snake";
+    spec.icon = &icon;
+    const auto [window, client] = Open(spec);
+
+    EXPECT_EQ(x_.Text(client, "WM_NAME"), "Form1");
+    EXPECT_EQ(x_.Text(client, "_NET_WM_NAME"), "Form1");
+    EXPECT_EQ(x_.Text(client, "WM_ICON_NAME"), "Snake");
+    EXPECT_EQ(x_.Text(client, "_NET_WM_ICON_NAME"), "Snake");
+    EXPECT_EQ(x_.Class(client), (std::pair<std::string, std::string>{"Snake", "Snake"}));
+
+    const auto shown = x_.Longs(client, "_NET_WM_ICON", "CARDINAL");
+    ASSERT_EQ(shown.size(), 2u + 32u * 32u);
+    EXPECT_EQ(shown[0], 32);
+    EXPECT_EQ(shown[1], 32);
+    std::vector<std::uint32_t> argb;
+    for (auto item = shown.begin() + 2; item != shown.end(); ++item) {
+        argb.push_back(static_cast<std::uint32_t>(*item));
+    }
+    std::vector<std::uint32_t> expected;
+    for (const Pixel pixel : icon.Pixels()) {
+        expected.push_back(0xFF000000u | pixel);
+    }
+    EXPECT_EQ(argb, expected);
+}
+
+std::vector<std::string> AllowedActions(HostTest& test, XDisplay& x, XWindow client) {
+    std::vector<std::string> actions;
+    test.WaitUntil([&] {
+        actions = x.Atoms(client, "_NET_WM_ALLOWED_ACTIONS");
+        return !actions.empty();
+    });
+    return actions;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// What the window manager lets the user do with the window is what its frame offers.
+TEST_F(ManagedHostTest, SizeableWindowCanBeResizedMaximisedAndMinimised) {
+    const auto [window, client] = Open("Sizeable");
+    const auto actions = AllowedActions(*this, x_, client);
+    for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                               "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE",
+                               "_NET_WM_ACTION_CLOSE"}) {
+        EXPECT_TRUE(Has(actions, action)) << action;
+    }
+}
+
+TEST_F(ManagedHostTest, FixedWindowCanBeNeitherResizedNorMaximised) {
+    HostWindowSpec spec = Spec("Fixed");
+    spec.sizeable = false;
+    const auto [window, client] = Open(spec);
+    const auto actions = AllowedActions(*this, x_, client);
+    EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_RESIZE"));
+    EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
+    EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_MINIMIZE"));
+    EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_CLOSE"));
+    EXPECT_EQ(x_.Bounds(x_.TopOf(client)), kMainWindow);
+}
+
+// Window managers that draw boxes one by one read them from the Motif hints: functions in the
+// second item, decorations in the third.
+TEST_F(ManagedHostTest, BoxesLeftOutAreLeftOutOfTheMotifHints) {
+    struct Case {
+        bool minimizeBox;
+        bool maximizeBox;
+    };
+    constexpr long kMinimize = 8;
+    constexpr long kMaximize = 16;
+    constexpr long kMinimizeBox = 32;
+    constexpr long kMaximizeBox = 64;
+    for (const Case boxes : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+        SCOPED_TRACE(testing::Message() << "minimize " << boxes.minimizeBox << ", maximize "
+                                        << boxes.maximizeBox);
+        HostWindowSpec spec = Spec("Boxes");
+        spec.minimizeBox = boxes.minimizeBox;
+        spec.maximizeBox = boxes.maximizeBox;
+        const HostWindow window = host_->CreateWindow(spec);
+        const auto hints = x_.Longs(x_.FindByName("Boxes"), "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS");
+        ASSERT_EQ(hints.size(), 5u);
+        EXPECT_EQ((hints[1] & kMinimize) != 0, boxes.minimizeBox);
+        EXPECT_EQ((hints[1] & kMaximize) != 0, boxes.maximizeBox);
+        EXPECT_EQ((hints[2] & kMinimizeBox) != 0, boxes.minimizeBox);
+        EXPECT_EQ((hints[2] & kMaximizeBox) != 0, boxes.maximizeBox);
+        host_->DestroyWindow(window);
+        x_.Sync();
+    }
+}
+
+TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
+    const auto [window, client] = Open("States");
+    const Size normal{x_.Bounds(client).Width(), x_.Bounds(client).Height()};
+
+    host_->ShowWindow(window, ShowState::Maximized);
+    EXPECT_TRUE(WaitUntil([&] {
+        return x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT") &&
+               x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    }));
+    const auto maximized = WaitFor<ResizeEvent>(
+        [](const ResizeEvent& e) { return e.state == ShowState::Maximized; });
+    ASSERT_TRUE(maximized.has_value());
+    EXPECT_EQ(maximized->window, window);
+    const Rect bounds = x_.Bounds(client);
+    EXPECT_EQ(maximized->client, (Size{bounds.Width(), bounds.Height()}));
+    EXPECT_GT(maximized->client.width, normal.width);
+
+    host_->ShowWindow(window, ShowState::Normal);
+    EXPECT_TRUE(
+        WaitUntil([&] { return !x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT"); }));
+    const auto restored = WaitFor<ResizeEvent>(
+        [](const ResizeEvent& e) { return e.state == ShowState::Normal; });
+    ASSERT_TRUE(restored.has_value());
+    EXPECT_EQ(restored->client, normal);
+
+    host_->ShowWindow(window, ShowState::Minimized);
+    EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 3; })) << "not iconic";
+    host_->ShowWindow(window, ShowState::Normal);
+    EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 1 && x_.IsMapped(client); }));
+    host_->ShowWindow(window, ShowState::Hidden);
+    EXPECT_TRUE(WaitUntil([&] { return !x_.IsMapped(client); }));
+}
+
+TEST_F(ManagedHostTest, ShownMaximisedFromTheStart) {
+    const HostWindow window = host_->CreateWindow(Spec("Big"));
+    host_->ShowWindow(window, ShowState::Maximized);
+    XWindow client = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        client = x_.FindByName("Big");
+        return client != 0 && x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT");
+    }));
+    const auto resized = WaitFor<ResizeEvent>();
+    ASSERT_TRUE(resized.has_value());
+    EXPECT_EQ(resized->state, ShowState::Maximized);
+    EXPECT_GT(resized->client.width, kMainWindow.Width());
+}
+
+TEST_F(ManagedHostTest, DestroyedWindowIsGoneAndItsHandleRefused) {
+    const auto [window, client] = Open("Doomed");
+    host_->DestroyWindow(window);
+    EXPECT_TRUE(WaitUntil([&] { return x_.FindByName("Doomed") == 0; }));
+    EXPECT_THROW(host_->ShowWindow(window, ShowState::Normal), SdlError);
+    EXPECT_THROW(host_->FrameExtents(window), SdlError);
+    EXPECT_THROW(host_->DestroyWindow(window), SdlError);
+}
+
+// Run by its own CTest entry, on a display with no window manager.
+TEST(NoWindowManager, WindowIsPlacedAsAskedWithNoFrame) {
+    XDisplay x;
+    if (x.HasWindowManager()) {
+        GTEST_SKIP() << "runs on a display without a window manager";
+    }
+    SdlHost host;
+    HostWindowSpec spec;
+    spec.outer = kMainWindow;
+    spec.caption = "Bare";
+    const HostWindow window = host.CreateWindow(spec);
+    EXPECT_EQ(host.FrameExtents(window), Margins{});
+    host.ShowWindow(window, ShowState::Normal);
+
+    const XWindow client = x.FindByName("Bare");
+    ASSERT_NE(client, 0u);
+    EXPECT_EQ(x.TopOf(client), client);
+    EXPECT_EQ(x.Bounds(client), kMainWindow);
+}
+
+}  // namespace
+}  // namespace sdltest

@@ -1,0 +1,305 @@
+#include "XDisplay.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace sdltest {
+namespace {
+
+Atom AtomOf(Display* display, const std::string& name) {
+    return XInternAtom(display, name.c_str(), False);
+}
+
+struct Property {
+    Atom type = 0;
+    int format = 0;
+    std::vector<unsigned char> bytes;
+    std::vector<long> longs;
+};
+
+Property Read(Display* display, XWindow window, Atom property, Atom type) {
+    Property result;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &result.type,
+                           &result.format, &count, &remaining, &data) == Success &&
+        data != nullptr) {
+        if (result.format == 32) {
+            const long* longs = reinterpret_cast<const long*>(data);
+            result.longs.assign(longs, longs + count);
+        } else if (result.format == 8) {
+            result.bytes.assign(data, data + count);
+        }
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return result;
+}
+
+}  // namespace
+
+XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {
+    if (display_ == nullptr) {
+        throw std::runtime_error("no X display: run the tests through scripts/with-display");
+    }
+}
+
+XDisplay::~XDisplay() {
+    XCloseDisplay(display_);
+}
+
+bool XDisplay::HasWindowManager() const {
+    return !Longs(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", "WINDOW").empty();
+}
+
+winsys::Size XDisplay::ScreenSize() const {
+    return {DisplayWidth(display_, DefaultScreen(display_)),
+            DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+XWindow XDisplay::FindByName(const std::string& name) const {
+    std::vector<XWindow> todo{DefaultRootWindow(display_)};
+    while (!todo.empty()) {
+        const XWindow window = todo.back();
+        todo.pop_back();
+        char* found = nullptr;
+        if (XFetchName(display_, window, &found) != 0 && found != nullptr) {
+            const bool match = name == found;
+            XFree(found);
+            if (match) {
+                return window;
+            }
+        }
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display_, window, &root, &parent, &children, &count) != 0) {
+            todo.insert(todo.end(), children, children + count);
+            if (children != nullptr) {
+                XFree(children);
+            }
+        }
+    }
+    return 0;
+}
+
+XWindow XDisplay::TopOf(XWindow window) const {
+    const XWindow screenRoot = DefaultRootWindow(display_);
+    for (;;) {
+        ::Window root = 0;
+        ::Window parent = 0;
+        ::Window* children = nullptr;
+        unsigned count = 0;
+        if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) {
+            return 0;
+        }
+        if (children != nullptr) {
+            XFree(children);
+        }
+        if (parent == screenRoot) {
+            return window;
+        }
+        window = parent;
+    }
+}
+
+winsys::Rect XDisplay::Bounds(XWindow window) const {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+        return {};
+    }
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, x + attributes.width, y + attributes.height};
+}
+
+bool XDisplay::IsMapped(XWindow window) const {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display_, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
+}
+
+std::string XDisplay::Text(XWindow window, const std::string& property) const {
+    const Property read = Read(display_, window, AtomOf(display_, property), AnyPropertyType);
+    return std::string(read.bytes.begin(), read.bytes.end());
+}
+
+std::vector<long> XDisplay::Longs(XWindow window, const std::string& property,
+                                  const std::string& type) const {
+    return Read(display_, window, AtomOf(display_, property), AtomOf(display_, type)).longs;
+}
+
+std::vector<std::string> XDisplay::Atoms(XWindow window, const std::string& property) const {
+    std::vector<std::string> names;
+    for (const long atom : Longs(window, property, "ATOM")) {
+        char* name = XGetAtomName(display_, static_cast<Atom>(atom));
+        if (name != nullptr) {
+            names.emplace_back(name);
+            XFree(name);
+        }
+    }
+    return names;
+}
+
+std::pair<std::string, std::string> XDisplay::Class(XWindow window) const {
+    XClassHint hint{};
+    if (XGetClassHint(display_, window, &hint) == 0) {
+        return {};
+    }
+    std::pair<std::string, std::string> names{hint.res_name, hint.res_class};
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return names;
+}
+
+bool XDisplay::HasNetState(XWindow window, const std::string& state) const {
+    const auto states = Atoms(window, "_NET_WM_STATE");
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+long XDisplay::WmState(XWindow window) const {
+    const auto state = Longs(window, "WM_STATE", "WM_STATE");
+    return state.empty() ? 0 : state[0];
+}
+
+std::vector<std::uint32_t> XDisplay::Pixels(XWindow window, winsys::Rect area) const {
+    XImage* image = XGetImage(display_, window, area.left, area.top,
+                              static_cast<unsigned>(area.Width()),
+                              static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return {};
+    }
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(area.Width()) *
+                   static_cast<std::size_t>(area.Height()));
+    for (int y = 0; y < area.Height(); ++y) {
+        for (int x = 0; x < area.Width(); ++x) {
+            pixels.push_back(static_cast<std::uint32_t>(XGetPixel(image, x, y)) & 0xFFFFFF);
+        }
+    }
+    XDestroyImage(image);
+    return pixels;
+}
+
+bool XDisplay::CanType(const std::string& keysym) const {
+    const KeySym sym = XStringToKeysym(keysym.c_str());
+    return sym != NoSymbol && XKeysymToKeycode(display_, sym) != 0;
+}
+
+void XDisplay::Key(const std::string& keysym, bool press) {
+    const KeySym sym = XStringToKeysym(keysym.c_str());
+    const KeyCode code = sym == NoSymbol ? 0 : XKeysymToKeycode(display_, sym);
+    if (code == 0) {
+        throw std::invalid_argument("no key on this keyboard gives " + keysym);
+    }
+    XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
+    XSync(display_, False);
+}
+
+void XDisplay::Tap(const std::string& keysym) {
+    Key(keysym, true);
+    Key(keysym, false);
+}
+
+void XDisplay::MoveMouse(int x, int y) {
+    XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    XSync(display_, False);
+}
+
+void XDisplay::Button(int button, bool press) {
+    XTestFakeButtonEvent(display_, static_cast<unsigned>(button), press ? True : False,
+                         CurrentTime);
+    XSync(display_, False);
+}
+
+void XDisplay::SetAutoRepeat(unsigned delay, unsigned interval) {
+    XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, delay, interval);
+    XAutoRepeatOn(display_);
+    XSync(display_, False);
+}
+
+void XDisplay::SendToRoot(XWindow window, const std::string& message, std::vector<long> data) {
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = AtomOf(display_, message);
+    event.xclient.format = 32;
+    data.resize(5, 0);
+    std::copy(data.begin(), data.end(), event.xclient.data.l);
+    XSendEvent(display_, DefaultRootWindow(display_), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display_, False);
+}
+
+// Source 2 is a pager or a task bar: what a person's own request is passed on by.
+void XDisplay::Activate(XWindow client) {
+    SendToRoot(client, "_NET_ACTIVE_WINDOW", {2, CurrentTime, 0});
+}
+
+void XDisplay::RequestClose(XWindow client) {
+    SendToRoot(client, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
+}
+
+void XDisplay::SetMaximized(XWindow client, bool maximized) {
+    SendToRoot(client, "_NET_WM_STATE",
+               {maximized ? 1 : 0, static_cast<long>(AtomOf(display_, "_NET_WM_STATE_MAXIMIZED_VERT")),
+                static_cast<long>(AtomOf(display_, "_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+}
+
+void XDisplay::Iconify(XWindow client) {
+    XIconifyWindow(display_, client, DefaultScreen(display_));
+    XSync(display_, False);
+}
+
+void XDisplay::Resize(XWindow client, int width, int height) {
+    XResizeWindow(display_, client, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display_, False);
+}
+
+XWindow XDisplay::CreateWindow(winsys::Rect bounds, const std::string& name,
+                               bool overrideRedirect) {
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = overrideRedirect ? True : False;
+    attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
+    const XWindow window = XCreateWindow(
+        display_, DefaultRootWindow(display_), bounds.left, bounds.top,
+        static_cast<unsigned>(bounds.Width()), static_cast<unsigned>(bounds.Height()), 0,
+        CopyFromParent, InputOutput, nullptr, CWOverrideRedirect | CWBackPixel, &attributes);
+    XStoreName(display_, window, name.c_str());
+    XSync(display_, False);
+    return window;
+}
+
+void XDisplay::Map(XWindow window) {
+    XMapRaised(display_, window);
+    XSync(display_, False);
+}
+
+void XDisplay::Unmap(XWindow window) {
+    XUnmapWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XDisplay::Destroy(XWindow window) {
+    XDestroyWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XDisplay::Sync() {
+    XSync(display_, False);
+}
+
+}  // namespace sdltest

@@ -1,0 +1,462 @@
+#include "winsys/sdl/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "winsys/sdl/SdlError.h"
+#include "winsys/sdl/SdlKeys.h"
+#include "winsys/sdl/X11.h"
+
+namespace winsys {
+namespace {
+
+// How long a new window waits for the window manager to say how wide its frame will be.
+constexpr std::chrono::milliseconds kFramePatience{200};
+
+std::string SdlReason() {
+    const char* reason = SDL_GetError();
+    return reason != nullptr && *reason != '\0' ? reason : "no reason given";
+}
+
+// With no session bus named, libdbus starts one of its own when SDL connects, and that daemon
+// outlives the program. An address of a kind libdbus does not know makes the connection fail
+// at once, and SDL goes on without D-Bus, which this host needs for nothing.
+void KeepDBusFromStartingABus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (address == nullptr || *address == '\0') {
+        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    }
+}
+
+Modifiers ModifiersOf(Uint16 mod) {
+    return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
+}
+
+ShowState StateOf(SDL_Window* window) {
+    const Uint32 flags = SDL_GetWindowFlags(window);
+    if ((flags & SDL_WINDOW_MINIMIZED) != 0) {
+        return ShowState::Minimized;
+    }
+    if ((flags & SDL_WINDOW_HIDDEN) != 0) {
+        return ShowState::Hidden;
+    }
+    if ((flags & SDL_WINDOW_MAXIMIZED) != 0) {
+        return ShowState::Maximized;
+    }
+    return ShowState::Normal;
+}
+
+Size ClientSize(Rect outer, Margins frame) {
+    return Size{std::max(1, outer.Width() - frame.left - frame.right),
+                std::max(1, outer.Height() - frame.top - frame.bottom)};
+}
+
+Rect Intersect(Rect a, Rect b) {
+    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                std::min(a.bottom, b.bottom)};
+}
+
+// The window list shows the icon with every pixel opaque: its pixels carry no alpha.
+void SetIcon(SDL_Window* window, const Surface& icon) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
+        icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
+    if (image == nullptr) {
+        throw SdlError("Cannot make the window icon: " + SdlReason());
+    }
+    SDL_SetWindowIcon(window, image);
+    SDL_FreeSurface(image);
+}
+
+Uint32 MessageBoxFlag(MessageIcon icon) {
+    switch (icon) {
+        case MessageIcon::Error: return SDL_MESSAGEBOX_ERROR;
+        case MessageIcon::Warning: return SDL_MESSAGEBOX_WARNING;
+        case MessageIcon::Information: break;
+    }
+    return SDL_MESSAGEBOX_INFORMATION;
+}
+
+HostWindow WindowOf(Uint32 id) {
+    return static_cast<HostWindow>(id);
+}
+
+}  // namespace
+
+SdlHost::SdlHost() {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        throw SdlError("The screen is already in use by another host in this program");
+    }
+    KeepDBusFromStartingABus();
+    // Ctrl+C ends the program as usual; SDL would turn it into a quit event nobody reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // An ordinary window: it keeps neither the screen saver nor the compositor away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SdlReason();
+        SDL_Quit();
+        throw SdlError("Cannot open the screen: " + reason);
+    }
+
+    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+        // Present straight through the X server, not through a hidden OpenGL renderer, which is
+        // slower to start and many times larger. Read when the first window surface is made.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // Every X event is passed on ahead of what SDL makes of it, so that the key events SDL
+        // makes up when the keyboard focus moves can be told apart.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        filterMadeUpKeys_ = true;
+    }
+    // Keys only: no text input, no input method.
+    SDL_StopTextInput();
+    for (Uint32 type : {SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_QUIT, SDL_KEYMAPCHANGED,
+                        SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
+}
+
+SdlHost::~SdlHost() {
+    for (auto& [handle, window] : windows_) {
+        SDL_DestroyWindow(window.sdl);
+    }
+    windows_.clear();
+    SDL_Quit();
+}
+
+Millis SdlHost::Now() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SdlHost::Wait(std::optional<Millis> until) {
+    while (pending_.empty()) {
+        SDL_Event event;
+        if (!until) {
+            if (SDL_WaitEvent(&event) == 0) {
+                throw SdlError("Cannot wait for input: " + SdlReason());
+            }
+            Translate(event);
+            continue;
+        }
+        const Millis left = *until - Now();
+        if (left <= 0) {
+            return;
+        }
+        // Blocks in poll() on the X connection: no wake-ups until input or the deadline.
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(left, INT_MAX))) == 1) {
+            Translate(event);
+        }
+    }
+}
+
+std::optional<HostEvent> SdlHost::NextEvent() {
+    SDL_Event event;
+    while (pending_.empty() && SDL_PollEvent(&event) == 1) {
+        Translate(event);
+    }
+    if (pending_.empty()) {
+        return std::nullopt;
+    }
+    HostEvent next = std::move(pending_.front());
+    pending_.pop_front();
+    return next;
+}
+
+HostWindow SdlHost::CreateWindow(const HostWindowSpec& spec) {
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.sizeable ? SDL_WINDOW_RESIZABLE : 0);
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> made(
+        SDL_CreateWindow(spec.caption.c_str(), spec.outer.left, spec.outer.top,
+                         std::max(1, spec.outer.Width()), std::max(1, spec.outer.Height()), flags),
+        SDL_DestroyWindow);
+    if (!made) {
+        throw SdlError("Cannot create the window \"" + spec.caption + "\": " + SdlReason());
+    }
+    SDL_Window* sdl = made.get();
+    x11::SetTaskBarName(sdl, spec.title);
+    x11::SetFrameFunctions(sdl, spec.sizeable, spec.minimizeBox, spec.maximizeBox);
+    if (spec.icon != nullptr && !spec.icon->IsEmpty()) {
+        SetIcon(sdl, *spec.icon);
+    }
+
+    // SDL places a new window's frame at the given corner; its size is the client's, so the
+    // client is made smaller by the frame that the window manager will put around it.
+    Window window;
+    window.sdl = sdl;
+    window.frameGuess = x11::AskFrameExtents(sdl, kFramePatience).value_or(Margins{});
+    window.client = ClientSize(spec.outer, window.frameGuess);
+    window.state = ShowState::Hidden;
+    SDL_SetWindowSize(sdl, window.client.width, window.client.height);
+
+    const HostWindow handle = WindowOf(SDL_GetWindowID(sdl));
+    windows_.emplace(handle, window);
+    made.release();
+    return handle;
+}
+
+void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
+    Window& window = Find(handle);
+    const bool minimized = (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_MINIMIZED) != 0;
+    switch (state) {
+        case ShowState::Hidden:
+            SDL_HideWindow(window.sdl);
+            // SDL takes a minimised window for hidden already; it must leave the task bar too.
+            x11::Withdraw(window.sdl);
+            break;
+        case ShowState::Normal:
+        case ShowState::Maximized:
+            if (state == ShowState::Maximized) {
+                // Asked for before showing, the window appears maximised at once.
+                SDL_MaximizeWindow(window.sdl);
+            }
+            SDL_ShowWindow(window.sdl);
+            // SDL may still take a window the user has just minimised for shown and do nothing;
+            // mapping it again brings it back whatever SDL believes.
+            if (!x11::Map(window.sdl) && minimized) {
+                SDL_RestoreWindow(window.sdl);
+            }
+            if (state == ShowState::Normal &&
+                (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_MAXIMIZED) != 0) {
+                SDL_RestoreWindow(window.sdl);
+            }
+            break;
+        case ShowState::Minimized:
+            SDL_ShowWindow(window.sdl);
+            SDL_MinimizeWindow(window.sdl);
+            break;
+    }
+    // The caller knows the state it asked for; only what the size becomes is news to it.
+    window.state = state;
+}
+
+void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
+    Window& window = Find(handle);
+    window.client = ClientSize(outer, FrameExtents(handle));
+    SDL_SetWindowSize(window.sdl, window.client.width, window.client.height);
+    window.shown = nullptr;
+    if (!x11::MoveFrame(window.sdl, Point{outer.left, outer.top})) {
+        const Margins frame = FrameExtents(handle);
+        SDL_SetWindowPosition(window.sdl, outer.left + frame.left, outer.top + frame.top);
+    }
+}
+
+Margins SdlHost::FrameExtents(HostWindow handle) const {
+    const Window& window = Find(handle);
+    if (auto frame = x11::FrameExtents(window.sdl)) {
+        return *frame;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window.sdl, &top, &left, &bottom, &right) == 0 &&
+        top + left + bottom + right > 0) {
+        return Margins{left, top, right, bottom};
+    }
+    return window.frameGuess;
+}
+
+void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
+    Window& window = Find(handle);
+    SDL_Surface* target = SDL_GetWindowSurface(window.sdl);
+    if (target == nullptr) {
+        throw SdlError("Cannot draw into the window: " + SdlReason());
+    }
+    // A window surface made anew, after a resize, holds nothing of earlier pictures.
+    Rect area = target == window.shown ? dirty : Rect{0, 0, surface.Width(), surface.Height()};
+    area = Intersect(area, Rect{0, 0, std::min(surface.Width(), target->w),
+                                std::min(surface.Height(), target->h)});
+    if (area.IsEmpty()) {
+        return;
+    }
+
+    const bool locked = SDL_MUSTLOCK(target);
+    if (locked && SDL_LockSurface(target) != 0) {
+        throw SdlError("Cannot draw into the window: " + SdlReason());
+    }
+    auto* destination = static_cast<Uint8*>(target->pixels) +
+                        static_cast<std::ptrdiff_t>(area.top) * target->pitch +
+                        static_cast<std::ptrdiff_t>(area.left) * target->format->BytesPerPixel;
+    const int converted = SDL_ConvertPixels(
+        area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, surface.Row(area.top) + area.left,
+        surface.Width() * static_cast<int>(sizeof(Pixel)), target->format->format, destination,
+        target->pitch);
+    if (locked) {
+        SDL_UnlockSurface(target);
+    }
+    const SDL_Rect rect{area.left, area.top, area.Width(), area.Height()};
+    if (converted != 0 || SDL_UpdateWindowSurfaceRects(window.sdl, &rect, 1) != 0) {
+        throw SdlError("Cannot show the window's picture: " + SdlReason());
+    }
+    window.shown = target;
+}
+
+void SdlHost::DestroyWindow(HostWindow handle) {
+    Window& window = Find(handle);
+    SDL_DestroyWindow(window.sdl);
+    windows_.erase(handle);
+    std::erase_if(pending_, [handle](const HostEvent& event) {
+        return std::visit([handle](const auto& e) { return e.window == handle; }, event);
+    });
+}
+
+void SdlHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+    const std::string title(caption);
+    const std::string message(text);
+    if (SDL_ShowSimpleMessageBox(MessageBoxFlag(icon), title.c_str(), message.c_str(),
+                                 SDL_GetKeyboardFocus()) != 0) {
+        // No box could be shown (on X11 it needs the core fonts): the message must not be lost.
+        std::cerr << title << ": " << message << std::endl;
+    }
+}
+
+SdlHost::Window& SdlHost::Find(HostWindow handle) {
+    return const_cast<Window&>(std::as_const(*this).Find(handle));
+}
+
+const SdlHost::Window& SdlHost::Find(HostWindow handle) const {
+    const auto found = windows_.find(handle);
+    if (found == windows_.end()) {
+        throw SdlError("No window " + std::to_string(static_cast<std::uint32_t>(handle)) +
+                       " on the screen");
+    }
+    return found->second;
+}
+
+void SdlHost::Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_SYSWMEVENT:
+            rawKey_ = RawKey::None;
+            if (event.syswm.msg != nullptr) {
+                if (auto press = x11::IsKeyPress(*event.syswm.msg)) {
+                    rawKey_ = *press ? RawKey::Press : RawKey::Release;
+                }
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            if (filterMadeUpKeys_) {
+                // A key event of the keyboard's own comes right after the X event it was made
+                // from; those SDL makes up on a focus change come after a focus event.
+                const bool fromKeyboard = rawKey_ == (down ? RawKey::Press : RawKey::Release);
+                rawKey_ = RawKey::None;
+                if (!fromKeyboard) {
+                    break;
+                }
+            }
+            const HostWindow window = WindowOf(event.key.windowID);
+            const auto key = VirtualKeyOf(event.key.keysym);
+            if (key && windows_.contains(window)) {
+                pending_.push_back(KeyEvent{window, down, *key, ModifiersOf(event.key.keysym.mod),
+                                            event.key.repeat != 0});
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            const HostWindow window = WindowOf(event.motion.windowID);
+            if (windows_.contains(window)) {
+                pending_.push_back(MouseEvent{window, MouseAction::Move,
+                                              Point{event.motion.x, event.motion.y}});
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const HostWindow window = WindowOf(event.button.windowID);
+            if (event.button.button == SDL_BUTTON_LEFT && windows_.contains(window)) {
+                const auto action = event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::Press
+                                                                      : MouseAction::Release;
+                pending_.push_back(
+                    MouseEvent{window, action, Point{event.button.x, event.button.y}});
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const HostWindow window = WindowOf(event.wheel.windowID);
+            if (!windows_.contains(window)) {
+                break;
+            }
+            const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            const Point at{event.wheel.mouseX, event.wheel.mouseY};
+            const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+            if (event.wheel.y != 0) {
+                pending_.push_back(
+                    MouseEvent{window, MouseAction::Wheel, at, sign * event.wheel.y, shift});
+            }
+            // A sideways wheel turned right scrolls as a wheel turned towards the user with
+            // Shift held.
+            if (event.wheel.x != 0) {
+                pending_.push_back(
+                    MouseEvent{window, MouseAction::Wheel, at, -sign * event.wheel.x, true});
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::TranslateWindowEvent(const SDL_Event& event) {
+    const HostWindow handle = WindowOf(event.window.windowID);
+    const auto found = windows_.find(handle);
+    if (found == windows_.end()) {
+        return;
+    }
+    Window& window = found->second;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            pending_.push_back(ActivateEvent{handle, true});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            pending_.push_back(ActivateEvent{handle, false});
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            pending_.push_back(CloseEvent{handle});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The X server lost pixels that SDL's window surface still has; the next present
+            // sends the whole picture again.
+            window.shown = nullptr;
+            pending_.push_back(ExposeEvent{handle});
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window.shown = nullptr;
+            ReportSize(handle, window);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            ReportSize(handle, window);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::ReportSize(HostWindow handle, Window& window) {
+    Size client;
+    SDL_GetWindowSize(window.sdl, &client.width, &client.height);
+    const ShowState state = StateOf(window.sdl);
+    if (client != window.client || state != window.state) {
+        window.client = client;
+        window.state = state;
+        pending_.push_back(ResizeEvent{handle, client, state});
+    }
+}
+
+}  // namespace winsys

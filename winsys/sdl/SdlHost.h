@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "winsys/Host.h"
+
+struct SDL_Window;
+struct SDL_Surface;
+union SDL_Event;
+
+namespace winsys {
+
+// The host on the real screen, through SDL2 (X11 first). One at a time per process, used from
+// the thread that made it. Construction throws SdlError when no screen can be reached.
+//
+// Keys come as the window system numbers them; the key-ups that SDL makes up for keys still
+// held when a window loses the keyboard, and the presses it makes up when one gains it, are not
+// passed on. Only the left mouse button is reported.
+class SdlHost final : public Host {
+public:
+    SdlHost();
+    ~SdlHost() override;
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    Millis Now() const override;
+    void Wait(std::optional<Millis> until) override;
+    std::optional<HostEvent> NextEvent() override;
+
+    HostWindow CreateWindow(const HostWindowSpec& spec) override;
+    void ShowWindow(HostWindow window, ShowState state) override;
+    void SetWindowBounds(HostWindow window, Rect outer) override;
+    Margins FrameExtents(HostWindow window) const override;
+    void Present(HostWindow window, const Surface& surface, Rect dirty) override;
+    void DestroyWindow(HostWindow window) override;
+
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+
+private:
+    struct Window {
+        SDL_Window* sdl = nullptr;
+        Margins frameGuess;                  // asked of the window manager before showing
+        const SDL_Surface* shown = nullptr;  // the window surface that the last present filled
+        Size client;                         // last size and state reported or set
+        ShowState state = ShowState::Hidden;
+    };
+
+    // What the last window-system event that SDL passed through was, so that key events SDL
+    // makes up itself can be told from those the keyboard sent.
+    enum class RawKey { None, Press, Release };
+
+    Window& Find(HostWindow window);
+    const Window& Find(HostWindow window) const;
+    void Translate(const SDL_Event& event);
+    void TranslateWindowEvent(const SDL_Event& event);
+    void ReportSize(HostWindow handle, Window& window);
+
+    std::map<HostWindow, Window> windows_;
+    std::deque<HostEvent> pending_;
+    RawKey rawKey_ = RawKey::None;
+    bool filterMadeUpKeys_ = false;  // only on X11, where the raw events can be seen
+};
+
+}  // namespace winsys

@@ -1,0 +1,143 @@
+#include "winsys/sdl/SdlKeys.h"
+
+namespace winsys {
+namespace {
+
+// Codes the window system numbers but has no name for in its header.
+constexpr Word VK_SNAPSHOT = 0x2C;
+constexpr Word VK_LWIN = 0x5B;
+constexpr Word VK_RWIN = 0x5C;
+constexpr Word VK_APPS = 0x5D;
+constexpr Word VK_NUMPAD0 = 0x60;
+constexpr Word VK_MULTIPLY = 0x6A;
+constexpr Word VK_ADD = 0x6B;
+constexpr Word VK_SUBTRACT = 0x6D;
+constexpr Word VK_DECIMAL = 0x6E;
+constexpr Word VK_DIVIDE = 0x6F;
+constexpr Word VK_NUMLOCK = 0x90;
+constexpr Word VK_SCROLL = 0x91;
+constexpr Word VK_OEM_1 = 0xBA;  // ;:
+constexpr Word VK_OEM_PLUS = 0xBB;
+constexpr Word VK_OEM_COMMA = 0xBC;
+constexpr Word VK_OEM_MINUS = 0xBD;
+constexpr Word VK_OEM_PERIOD = 0xBE;
+constexpr Word VK_OEM_2 = 0xBF;  // /?
+constexpr Word VK_OEM_3 = 0xC0;  // `~
+constexpr Word VK_OEM_4 = 0xDB;  // [{
+constexpr Word VK_OEM_5 = 0xDC;  // \|
+constexpr Word VK_OEM_6 = 0xDD;  // ]}
+constexpr Word VK_OEM_7 = 0xDE;  // '"
+constexpr Word VK_OEM_102 = 0xE2;
+
+Word Offset(Word first, int from, int value) {
+    return static_cast<Word>(first + (value - from));
+}
+
+std::optional<Word> ByPlace(SDL_Scancode code) {
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
+        return Offset('A', SDL_SCANCODE_A, code);
+    }
+    // The top row runs 1 to 9, then 0.
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) {
+        return Offset('1', SDL_SCANCODE_1, code);
+    }
+    if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F12) {
+        return Offset(VK_F1, SDL_SCANCODE_F1, code);
+    }
+    if (code >= SDL_SCANCODE_F13 && code <= SDL_SCANCODE_F24) {
+        return Offset(VK_F1 + 12, SDL_SCANCODE_F13, code);
+    }
+    if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) {
+        return Offset(VK_NUMPAD0 + 1, SDL_SCANCODE_KP_1, code);
+    }
+    switch (code) {
+        case SDL_SCANCODE_0: return Word{'0'};
+        case SDL_SCANCODE_KP_0: return VK_NUMPAD0;
+        case SDL_SCANCODE_BACKSPACE: return VK_BACK;
+        case SDL_SCANCODE_TAB: return VK_TAB;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_RETURN2:
+        case SDL_SCANCODE_KP_ENTER: return VK_RETURN;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: return VK_SHIFT;
+        case SDL_SCANCODE_LCTRL:
+        case SDL_SCANCODE_RCTRL: return VK_CONTROL;
+        case SDL_SCANCODE_LALT:
+        case SDL_SCANCODE_RALT: return VK_MENU;
+        case SDL_SCANCODE_PAUSE: return VK_PAUSE;
+        case SDL_SCANCODE_CAPSLOCK: return VK_CAPITAL;
+        case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
+        case SDL_SCANCODE_SPACE: return VK_SPACE;
+        case SDL_SCANCODE_PAGEUP: return VK_PRIOR;
+        case SDL_SCANCODE_PAGEDOWN: return VK_NEXT;
+        case SDL_SCANCODE_END: return VK_END;
+        case SDL_SCANCODE_HOME: return VK_HOME;
+        case SDL_SCANCODE_LEFT: return VK_LEFT;
+        case SDL_SCANCODE_UP: return VK_UP;
+        case SDL_SCANCODE_RIGHT: return VK_RIGHT;
+        case SDL_SCANCODE_DOWN: return VK_DOWN;
+        case SDL_SCANCODE_PRINTSCREEN: return VK_SNAPSHOT;
+        case SDL_SCANCODE_INSERT: return VK_INSERT;
+        case SDL_SCANCODE_DELETE: return VK_DELETE;
+        case SDL_SCANCODE_LGUI: return VK_LWIN;
+        case SDL_SCANCODE_RGUI: return VK_RWIN;
+        case SDL_SCANCODE_APPLICATION: return VK_APPS;
+        case SDL_SCANCODE_KP_MULTIPLY: return VK_MULTIPLY;
+        case SDL_SCANCODE_KP_PLUS: return VK_ADD;
+        case SDL_SCANCODE_KP_MINUS: return VK_SUBTRACT;
+        case SDL_SCANCODE_KP_PERIOD: return VK_DECIMAL;
+        case SDL_SCANCODE_KP_DIVIDE: return VK_DIVIDE;
+        case SDL_SCANCODE_NUMLOCKCLEAR: return VK_NUMLOCK;
+        case SDL_SCANCODE_SCROLLLOCK: return VK_SCROLL;
+        case SDL_SCANCODE_SEMICOLON: return VK_OEM_1;
+        case SDL_SCANCODE_EQUALS: return VK_OEM_PLUS;
+        case SDL_SCANCODE_COMMA: return VK_OEM_COMMA;
+        case SDL_SCANCODE_MINUS: return VK_OEM_MINUS;
+        case SDL_SCANCODE_PERIOD: return VK_OEM_PERIOD;
+        case SDL_SCANCODE_SLASH: return VK_OEM_2;
+        case SDL_SCANCODE_GRAVE: return VK_OEM_3;
+        case SDL_SCANCODE_LEFTBRACKET: return VK_OEM_4;
+        case SDL_SCANCODE_BACKSLASH: return VK_OEM_5;
+        case SDL_SCANCODE_RIGHTBRACKET: return VK_OEM_6;
+        case SDL_SCANCODE_APOSTROPHE: return VK_OEM_7;
+        case SDL_SCANCODE_NONUSBACKSLASH: return VK_OEM_102;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<Word> ByPunctuation(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_SEMICOLON: return VK_OEM_1;
+        case SDLK_EQUALS: return VK_OEM_PLUS;
+        case SDLK_COMMA: return VK_OEM_COMMA;
+        case SDLK_MINUS: return VK_OEM_MINUS;
+        case SDLK_PERIOD: return VK_OEM_PERIOD;
+        case SDLK_SLASH: return VK_OEM_2;
+        case SDLK_BACKQUOTE: return VK_OEM_3;
+        case SDLK_LEFTBRACKET: return VK_OEM_4;
+        case SDLK_BACKSLASH: return VK_OEM_5;
+        case SDLK_RIGHTBRACKET: return VK_OEM_6;
+        case SDLK_QUOTE: return VK_OEM_7;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::optional<Word> VirtualKeyOf(const SDL_Keysym& key) {
+    // The digit row keeps its digits whatever a layout prints on it.
+    const bool digitRow = key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_0;
+    if (!digitRow) {
+        // Letters and punctuation are named by what the layout puts on the key, where that is
+        // a Latin letter or ASCII punctuation; other layouts fall back to the key's place.
+        if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
+            return Offset('A', SDLK_a, key.sym);
+        }
+        if (auto punctuation = ByPunctuation(key.sym)) {
+            return punctuation;
+        }
+    }
+    return ByPlace(key.scancode);
+}
+
+}  // namespace winsys

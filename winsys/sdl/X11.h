@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "winsys/Geometry.h"
+
+struct SDL_Window;
+struct SDL_SysWMmsg;
+
+// What SDL does not do for a window on X11, done through Xlib on SDL's own connection. Each call
+// does nothing, or finds nothing, for a window that is not on X11. Xlib's headers stay inside
+// X11.cpp: their macros would clash with the window system's names.
+namespace winsys::x11 {
+
+// Asks the window manager, for a window not yet shown, how wide its frame will be, and waits
+// up to `patience` for the answer. No frame when there is no window manager; nothing when it
+// did not answer in time or cannot be asked.
+std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience);
+
+// The frame extents the window manager has set on the window, if it has.
+std::optional<Margins> FrameExtents(SDL_Window* window);
+
+// Puts the frame's outer top-left corner at `corner`; false when not on X11.
+bool MoveFrame(SDL_Window* window, Point corner);
+
+// Maps the window, which also asks the window manager to bring back a minimised one; false
+// when not on X11.
+bool Map(SDL_Window* window);
+
+// Unmaps the window and takes it off the window manager's hands, minimised or not.
+void Withdraw(SDL_Window* window);
+
+// The name the task bar and the window list show: icon name and window class.
+void SetTaskBarName(SDL_Window* window, const std::string& name);
+
+// Leaves out the boxes and the sizing border that the window should not have.
+void SetFrameFunctions(SDL_Window* window, bool sizeable, bool minimizeBox, bool maximizeBox);
+
+// Whether a window-system event that SDL passed on is a key press (true), a key release
+// (false) or something else (nothing).
+std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message);
+
+}  // namespace winsys::x11
