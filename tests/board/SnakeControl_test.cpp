@@ -197,9 +197,9 @@ TEST_F(SnakeControl, ArrowReleasesSteerAndOtherKeysAndPressesDoNot) {
         Word Key;
         TSnakeDirection Direction;
     } Cases[] = {
-        {VK_LEFT, sdLeft},    {VK_UP, sdUp},       {VK_RIGHT, sdRight},  {VK_DOWN, sdDown},
-        {VK_SPACE, sdDown},   {'A', sdDown},       {VK_RETURN, sdDown},  {VK_ESCAPE, sdDown},
-        {VK_SHIFT, sdDown},   {'7', sdDown},
+        {VK_LEFT, sdLeft},  {VK_UP, sdUp}, {VK_RIGHT, sdRight}, {VK_DOWN, sdDown},
+        {VK_SPACE, sdDown}, {'A', sdDown}, {VK_RETURN, sdDown}, {VK_ESCAPE, sdDown},
+        {VK_SHIFT, sdDown}, {'7', sdDown},
     };
     for (const auto& Case : Cases) {
         Release(Case.Key);
@@ -247,12 +247,13 @@ TEST(SnakeSizeCheck, AcceptsOnly320By200) {
     const struct {
         std::int32_t Width, Height;
         bool Accepted;
-    } Cases[] = {{320, 200, true}, {320, 201, false}, {321, 200, false},
-                 {200, 320, false}, {0, 0, false},    {-320, -200, false}};
+    } Cases[] = {{320, 200, true},  {320, 201, false}, {321, 200, false},
+                 {200, 320, false}, {0, 0, false},     {-320, -200, false}};
     for (const auto& Case : Cases) {
         std::int32_t Width = Case.Width;
         std::int32_t Height = Case.Height;
-        EXPECT_EQ(Board.CanResize(Width, Height), Case.Accepted) << Case.Width << "x" << Case.Height;
+        EXPECT_EQ(Board.CanResize(Width, Height), Case.Accepted)
+            << Case.Width << "x" << Case.Height;
         EXPECT_EQ(Width, Case.Width);
         EXPECT_EQ(Height, Case.Height);
     }

@@ -116,9 +116,9 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 TEST_F(ManagedHostTest, SizeableWindowCanBeResizedMaximisedAndMinimised) {
     const auto [window, client] = Open("Sizeable");
     const auto actions = AllowedActions(*this, x_, client);
-    for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
-                               "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_MINIMIZE",
-                               "_NET_WM_ACTION_CLOSE"}) {
+    for (const char* action :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+          "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}) {
         EXPECT_TRUE(Has(actions, action)) << action;
     }
 }
@@ -147,8 +147,8 @@ TEST_F(ManagedHostTest, BoxesLeftOutAreLeftOutOfTheMotifHints) {
     constexpr long kMinimizeBox = 32;
     constexpr long kMaximizeBox = 64;
     for (const Case boxes : {Case{false, true}, Case{true, false}, Case{false, false}}) {
-        SCOPED_TRACE(testing::Message() << "minimize " << boxes.minimizeBox << ", maximize "
-                                        << boxes.maximizeBox);
+        SCOPED_TRACE(testing::Message()
+                     << "minimize " << boxes.minimizeBox << ", maximize " << boxes.maximizeBox);
         HostWindowSpec spec = Spec("Boxes");
         spec.minimizeBox = boxes.minimizeBox;
         spec.maximizeBox = boxes.maximizeBox;
@@ -173,8 +173,8 @@ TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
         return x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_HORZ");
     }));
-    const auto maximized = WaitFor<ResizeEvent>(
-        [](const ResizeEvent& e) { return e.state == ShowState::Maximized; });
+    const auto maximized =
+        WaitFor<ResizeEvent>([](const ResizeEvent& e) { return e.state == ShowState::Maximized; });
     ASSERT_TRUE(maximized.has_value());
     EXPECT_EQ(maximized->window, window);
     const Rect bounds = x_.Bounds(client);
@@ -182,10 +182,9 @@ TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
     EXPECT_GT(maximized->client.width, normal.width);
 
     host_->ShowWindow(window, ShowState::Normal);
-    EXPECT_TRUE(
-        WaitUntil([&] { return !x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT"); }));
-    const auto restored = WaitFor<ResizeEvent>(
-        [](const ResizeEvent& e) { return e.state == ShowState::Normal; });
+    EXPECT_TRUE(WaitUntil([&] { return !x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT"); }));
+    const auto restored =
+        WaitFor<ResizeEvent>([](const ResizeEvent& e) { return e.state == ShowState::Normal; });
     ASSERT_TRUE(restored.has_value());
     EXPECT_EQ(restored->client, normal);
 

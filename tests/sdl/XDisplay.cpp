@@ -175,9 +175,9 @@ long XDisplay::WmState(XWindow window) const {
 }
 
 std::vector<std::uint32_t> XDisplay::Pixels(XWindow window, winsys::Rect area) const {
-    XImage* image = XGetImage(display_, window, area.left, area.top,
-                              static_cast<unsigned>(area.Width()),
-                              static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display_, window, area.left, area.top, static_cast<unsigned>(area.Width()),
+                  static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {};
     }
@@ -254,9 +254,10 @@ void XDisplay::RequestClose(XWindow client) {
 }
 
 void XDisplay::SetMaximized(XWindow client, bool maximized) {
-    SendToRoot(client, "_NET_WM_STATE",
-               {maximized ? 1 : 0, static_cast<long>(AtomOf(display_, "_NET_WM_STATE_MAXIMIZED_VERT")),
-                static_cast<long>(AtomOf(display_, "_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
+    SendToRoot(
+        client, "_NET_WM_STATE",
+        {maximized ? 1 : 0, static_cast<long>(AtomOf(display_, "_NET_WM_STATE_MAXIMIZED_VERT")),
+         static_cast<long>(AtomOf(display_, "_NET_WM_STATE_MAXIMIZED_HORZ")), 2});
 }
 
 void XDisplay::Iconify(XWindow client) {

@@ -72,5 +72,4 @@ Picture PictureAt(const winsys::Surface& Surface, std::int32_t Left, std::int32_
     return ::testing::AssertionFailure() << Count << " pixels differ:" << Differences.str();
 }
 
-
 }  // namespace testing_support

@@ -78,9 +78,12 @@ void SetIcon(SDL_Window* window, const Surface& icon) {
 
 Uint32 MessageBoxFlag(MessageIcon icon) {
     switch (icon) {
-        case MessageIcon::Error: return SDL_MESSAGEBOX_ERROR;
-        case MessageIcon::Warning: return SDL_MESSAGEBOX_WARNING;
-        case MessageIcon::Information: break;
+        case MessageIcon::Error:
+            return SDL_MESSAGEBOX_ERROR;
+        case MessageIcon::Warning:
+            return SDL_MESSAGEBOX_WARNING;
+        case MessageIcon::Information:
+            break;
     }
     return SDL_MESSAGEBOX_INFORMATION;
 }
@@ -119,8 +122,8 @@ SdlHost::SdlHost() {
     }
     // Keys only: no text input, no input method.
     SDL_StopTextInput();
-    for (Uint32 type : {SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_QUIT, SDL_KEYMAPCHANGED,
-                        SDL_DROPFILE, SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
+    for (Uint32 type : {SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_QUIT, SDL_KEYMAPCHANGED, SDL_DROPFILE,
+                        SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
         SDL_EventState(type, SDL_IGNORE);
     }
 }
@@ -286,10 +289,10 @@ void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
     auto* destination = static_cast<Uint8*>(target->pixels) +
                         static_cast<std::ptrdiff_t>(area.top) * target->pitch +
                         static_cast<std::ptrdiff_t>(area.left) * target->format->BytesPerPixel;
-    const int converted = SDL_ConvertPixels(
-        area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888, surface.Row(area.top) + area.left,
-        surface.Width() * static_cast<int>(sizeof(Pixel)), target->format->format, destination,
-        target->pitch);
+    const int converted = SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888,
+                                            surface.Row(area.top) + area.left,
+                                            surface.Width() * static_cast<int>(sizeof(Pixel)),
+                                            target->format->format, destination, target->pitch);
     if (locked) {
         SDL_UnlockSurface(target);
     }
@@ -365,8 +368,8 @@ void SdlHost::Translate(const SDL_Event& event) {
         case SDL_MOUSEMOTION: {
             const HostWindow window = WindowOf(event.motion.windowID);
             if (windows_.contains(window)) {
-                pending_.push_back(MouseEvent{window, MouseAction::Move,
-                                              Point{event.motion.x, event.motion.y}});
+                pending_.push_back(
+                    MouseEvent{window, MouseAction::Move, Point{event.motion.x, event.motion.y}});
             }
             break;
         }
@@ -374,8 +377,8 @@ void SdlHost::Translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: {
             const HostWindow window = WindowOf(event.button.windowID);
             if (event.button.button == SDL_BUTTON_LEFT && windows_.contains(window)) {
-                const auto action = event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::Press
-                                                                      : MouseAction::Release;
+                const auto action =
+                    event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::Press : MouseAction::Release;
                 pending_.push_back(
                     MouseEvent{window, action, Point{event.button.x, event.button.y}});
             }

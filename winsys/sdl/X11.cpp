@@ -61,8 +61,8 @@ bool HasWindowManager(Display* display) {
 }
 
 bool WindowManagerSupports(Display* display, Atom feature) {
-    const auto supported = ReadLongs(display, DefaultRootWindow(display),
-                                     AtomOf(display, "_NET_SUPPORTED"), XA_ATOM);
+    const auto supported =
+        ReadLongs(display, DefaultRootWindow(display), AtomOf(display, "_NET_SUPPORTED"), XA_ATOM);
     return std::find(supported.begin(), supported.end(), static_cast<long>(feature)) !=
            supported.end();
 }
@@ -271,9 +271,12 @@ std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message) {
         return std::nullopt;
     }
     switch (message.msg.x11.event.type) {
-        case KeyPress: return true;
-        case KeyRelease: return false;
-        default: return std::nullopt;
+        case KeyPress:
+            return true;
+        case KeyRelease:
+            return false;
+        default:
+            return std::nullopt;
     }
 }
 
