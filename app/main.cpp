@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <exception>
 #include <memory>
 
@@ -16,8 +17,14 @@ int main() {
         std::fprintf(stderr, "snake: %s\n", Error.what());
         return 1;
     }
-    Application->Initialize();
-    Application->CreateForm(Form1);
-    Application->Run();
+    try {
+        Application->Initialize();
+        Application->CreateForm(Form1);
+        Application->Run();
+    } catch (const std::exception& Error) {
+        // Only a fault in the program's own resources can get here.
+        Application->ShowException(Error);
+        return 1;
+    }
     return 0;
 }

@@ -255,3 +255,92 @@ TEST_F(MainWindow, CloseRequestEndsTheLoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main window whose board counts its steps and notes how it was destroyed.
+class TWatchedBoard : public TSnake {
+public:
+    explicit TWatchedBoard(TComponent* AOwner) : TSnake(AOwner) {}
+    ~TWatchedBoard() override {
+        ++Destroyed;
+        ParentWindowWasGone = Parent() == nullptr || !Parent()->HandleAllocated();
+        OwnWindowWasGone = !HandleAllocated();
+    }
+    void Step() override {
+        ++Steps;
+        TSnake::Step();
+    }
+    static inline int Destroyed = 0;
+    static inline int Steps = 0;
+    static inline bool ParentWindowWasGone = false;
+    static inline bool OwnWindowWasGone = false;
+};
+
+class TBoardWatchingForm1 : public TForm1 {
+public:
+    using TForm1::TForm1;
+    void WatchedCreate(TObject*) {
+        auto* Board = new TWatchedBoard(nullptr);
+        Board->SetParent(this);
+        Board->SetTop(40);
+    }
+
+protected:
+    void Publish(TPublishedTable& Table) override {
+        TForm1::Publish(Table);
+        Table.AddMethod("FormCreate", TNotifyEvent(this, &TBoardWatchingForm1::WatchedCreate));
+    }
+};
+
+TEST(MainWindowShutDown, BoardIsDestroyedOnceAfterTheWindowAndNothingStepsAfterTheLoop) {
+    HeadlessHost& Host = winsys::InstallHeadlessHost();
+    TBoardWatchingForm1* Form = nullptr;
+    Application->CreateForm(Form);
+    Form->Show();
+    Application->ProcessMessages();
+    Host.Advance(400);
+    Application->ProcessMessages();
+    ASSERT_EQ(TWatchedBoard::Steps, 1);
+
+    Host.RequestClose(Host.LastWindow());
+    Application->Run();
+    Host.Advance(4000);  // the loop has ended: no tick is handled any more
+
+    // At exit the application frees what it owns: the window, and with it the board.
+    delete Form;
+    EXPECT_EQ(TWatchedBoard::Steps, 1);
+    EXPECT_EQ(TWatchedBoard::Destroyed, 1);
+    EXPECT_TRUE(TWatchedBoard::ParentWindowWasGone);
+    EXPECT_TRUE(TWatchedBoard::OwnWindowWasGone);
+    EXPECT_EQ(System().TimerCount(), 0u);
+    EXPECT_TRUE(Host.Window(Host.LastWindow()).destroyed);
+}
+
+TEST(MainWindowStartUp, FailingBoardIsReportedAndTheWindowOpensWithoutIt) {
+    HeadlessHost& Host = winsys::InstallHeadlessHost();
+    // No timer left for the board.
+    winsys::WindowSpec Spec;
+    Spec.kind = winsys::WindowKind::MessageOnly;
+    const winsys::HWND Hog = System().CreateWindow(Spec);
+    for (std::uintptr_t Id = 1; System().TimerCount() < winsys::WindowSystem::kMaxTimers; ++Id) {
+        System().SetTimer(Hog, Id, 100000);
+    }
+
+    Application->CreateForm(Form1);
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_EQ(Form1->ControlCount(), 0);
+    ASSERT_EQ(Host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(Host.MessageBoxes()[0].text, "Not enough timers available");
+    EXPECT_EQ(Host.MessageBoxes()[0].caption, Application->Title());
+    EXPECT_EQ(Host.MessageBoxes()[0].icon, winsys::MessageIcon::Error);
+
+    System().DestroyWindow(Hog);
+    Form1->Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(Host.Window(Host.LastWindow()).state, ShowState::Normal);
+    // Nothing but the window's background where the board would have been.
+    EXPECT_EQ(Host.Window(Host.LastWindow()).presented.At(100, 100), ColorToPixel(clBtnFace));
+}
+
+}  // namespace
