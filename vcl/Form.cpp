@@ -10,6 +10,20 @@ namespace vcl {
 
 using winsys::System;
 
+namespace {
+
+// The set of the flags a description names, given as their numbers.
+template <class E>
+TSet<E> SetOf(const std::vector<std::int32_t>& Values) {
+    TSet<E> Result;
+    for (std::int32_t Value : Values) {
+        Result.Include(static_cast<E>(Value));
+    }
+    return Result;
+}
+
+}  // namespace
+
 TForm::TForm(TComponent* AOwner) : TScrollingWinControl(AOwner), FFont(std::make_unique<TFont>()) {
     TControl::SetVisible(false);
     SetColor(clBtnFace);
@@ -107,11 +121,7 @@ void TForm::Publish(TPublishedTable& Table) {
                               {"biMaximize", static_cast<std::int32_t>(biMaximize)},
                               {"biHelp", static_cast<std::int32_t>(biHelp)}}),
                  [this](const std::vector<std::int32_t>& Values) {
-                     TBorderIcons Icons;
-                     for (std::int32_t Value : Values) {
-                         Icons.Include(static_cast<TBorderIcon>(Value));
-                     }
-                     SetBorderIcons(Icons);
+                     SetBorderIcons(SetOf<TBorderIcon>(Values));
                  });
     Table.AddEnumeration(
         "Position",
@@ -149,11 +159,7 @@ void TForm::Publish(TPublishedTable& Table) {
                               {"fsUnderline", static_cast<std::int32_t>(fsUnderline)},
                               {"fsStrikeOut", static_cast<std::int32_t>(fsStrikeOut)}}),
                  [this](const std::vector<std::int32_t>& Values) {
-                     TFontStyles Styles;
-                     for (std::int32_t Value : Values) {
-                         Styles.Include(static_cast<TFontStyle>(Value));
-                     }
-                     Font()->SetStyle(Styles);
+                     Font()->SetStyle(SetOf<TFontStyle>(Values));
                  });
     Table.AddEvent("OnCreate", [this](const TNotifyEvent& Value) { SetOnCreate(Value); });
 }

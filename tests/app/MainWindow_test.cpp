@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "app/Unit1.h"
 #include "board/Snake.h"
+#include "tests/support/TimerHog.h"
 #include "vcl/Application.h"
 #include "vcl/PublishedTable.h"
 #include "winsys/WindowSystem.h"
@@ -319,14 +321,7 @@ TEST(MainWindowShutDown, BoardIsDestroyedOnceAfterTheWindowAndNothingStepsAfterT
 
 TEST(MainWindowStartUp, FailingBoardIsReportedAndTheWindowOpensWithoutIt) {
     HeadlessHost& Host = winsys::InstallHeadlessHost();
-    // No timer left for the board.
-    winsys::WindowSpec Spec;
-    Spec.kind = winsys::WindowKind::MessageOnly;
-    const winsys::HWND Hog = System().CreateWindow(Spec);
-    for (std::uintptr_t Id = 1; System().TimerCount() < winsys::WindowSystem::kMaxTimers; ++Id) {
-        System().SetTimer(Hog, Id, 100000);
-    }
-
+    auto Hog = std::make_unique<testing_support::TimerHog>();  // no timer left for the board
     Application->CreateForm(Form1);
     ASSERT_NE(Form1, nullptr);
     EXPECT_EQ(Form1->ControlCount(), 0);
@@ -335,7 +330,7 @@ TEST(MainWindowStartUp, FailingBoardIsReportedAndTheWindowOpensWithoutIt) {
     EXPECT_EQ(Host.MessageBoxes()[0].caption, Application->Title());
     EXPECT_EQ(Host.MessageBoxes()[0].icon, winsys::MessageIcon::Error);
 
-    System().DestroyWindow(Hog);
+    Hog.reset();
     Form1->Show();
     Application->ProcessMessages();
     EXPECT_EQ(Host.Window(Host.LastWindow()).state, ShowState::Normal);

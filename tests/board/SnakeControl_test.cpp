@@ -6,6 +6,7 @@
 #include "board/Snake.h"
 #include "tests/support/AllocationCounter.h"
 #include "tests/support/BoardPicture.h"
+#include "tests/support/TimerHog.h"
 #include "vcl/Application.h"
 #include "vcl/Bitmap.h"
 #include "vcl/Exception.h"
@@ -297,24 +298,6 @@ TEST_F(SnakeControl, TicksAllocateNothingOnceTheGameRuns) {
     EXPECT_EQ(Board->Steps, 1001);
     EXPECT_EQ(Allocations, 0u);
 }
-
-// Takes every timer the window system has left; gives them back when it goes.
-class TimerHog {
-public:
-    TimerHog() {
-        winsys::WindowSpec Spec;
-        Spec.kind = winsys::WindowKind::MessageOnly;
-        window_ = System().CreateWindow(Spec);
-        for (std::uintptr_t Id = 1; System().TimerCount() < winsys::WindowSystem::kMaxTimers;
-             ++Id) {
-            System().SetTimer(window_, Id, 100000);
-        }
-    }
-    ~TimerHog() { System().DestroyWindow(window_); }
-
-private:
-    winsys::HWND window_;
-};
 
 TEST(SnakeOutOfTimers, ConstructorRaisesOutOfResourcesAndLeavesNothingBehind) {
     winsys::InstallHeadlessHost();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "tests/support/TimerHog.h"
 #include "vcl/Application.h"
 #include "vcl/Exception.h"
 #include "vcl/Timer.h"
@@ -92,19 +93,14 @@ TEST_F(TimerTest, FreeingTheTimerStopsIt) {
 }
 
 TEST_F(TimerTest, NoSystemTimerLeftRaisesOutOfResources) {
-    winsys::WindowSpec Spec;
-    Spec.kind = winsys::WindowKind::MessageOnly;
-    const winsys::HWND Filler = winsys::System().CreateWindow(Spec);
-    for (std::uintptr_t Id = 1; Id <= winsys::WindowSystem::kMaxTimers; ++Id) {
-        ASSERT_NE(winsys::System().SetTimer(Filler, Id, 1000), 0u);
-    }
+    auto Hog = std::make_unique<testing_support::TimerHog>();
     try {
         Timer->SetOnTimer(Count);
         FAIL() << "expected EOutOfResources";
     } catch (const EOutOfResources& Error) {
         EXPECT_STREQ(Error.what(), "Not enough timers available");
     }
-    winsys::System().DestroyWindow(Filler);
+    Hog.reset();
     EXPECT_EQ(winsys::System().TimerCount(), 0u);
     Timer->SetInterval(300);
     EXPECT_EQ(TicksAfter(300), 1);
