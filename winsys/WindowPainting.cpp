@@ -1,0 +1,154 @@
+#include "winsys/WindowSystem.h"
+
+#include <algorithm>
+
+#include "winsys/WindowRecord.h"
+
+// Invalidation, WM_PAINT and handing finished pixels to the host.
+
+namespace winsys {
+
+using namespace detail;
+
+Point WindowSystem::ClientOriginInSurface(const Window& window) const {
+    Point origin;
+    const Window* current = &window;
+    while (current != nullptr && current->kind == WindowKind::Child) {
+        origin.x += current->bounds.left;
+        origin.y += current->bounds.top;
+        current = Find(current->parent);
+    }
+    return origin;
+}
+
+Rect WindowSystem::VisibleClientInSurface(const Window& window) const {
+    Rect visible = Offset(ClientRectOf(window), ClientOriginInSurface(window).x,
+                          ClientOriginInSurface(window).y);
+    const Window* current = &window;
+    while (current != nullptr && current->kind == WindowKind::Child) {
+        const Window* parent = Find(current->parent);
+        if (parent == nullptr) {
+            return {};
+        }
+        const Point origin = ClientOriginInSurface(*parent);
+        visible = Intersect(visible, Offset(ClientRectOf(*parent), origin.x, origin.y));
+        current = parent;
+    }
+    return visible;
+}
+
+void WindowSystem::InvalidateRect(HWND hwnd, const Rect* rect, bool erase) {
+    Window* window = Find(hwnd);
+    if (window == nullptr || window->kind == WindowKind::MessageOnly || !IsWindowVisible(hwnd)) {
+        return;
+    }
+    const Rect client = ClientRectOf(*window);
+    InvalidateTree(*window, rect != nullptr ? Intersect(*rect, client) : client, erase);
+}
+
+// A parent's area that needs painting needs its children painted over it again.
+void WindowSystem::InvalidateTree(Window& window, const Rect& rect, bool erase) {
+    if (rect.IsEmpty()) {
+        return;
+    }
+    window.update = window.invalid ? Union(window.update, rect) : rect;
+    window.invalid = true;
+    window.erase = window.erase || erase;
+    for (HWND child : window.children) {
+        Window& c = Get(child);
+        if (!c.visible) {
+            continue;
+        }
+        const Rect inChild =
+            Intersect(Offset(rect, -c.bounds.left, -c.bounds.top), ClientRectOf(c));
+        InvalidateTree(c, inChild, erase);
+    }
+}
+
+void WindowSystem::ValidateRect(HWND hwnd) {
+    if (Window* window = Find(hwnd)) {
+        window->invalid = false;
+        window->erase = false;
+        window->update = {};
+    }
+}
+
+bool WindowSystem::HasUpdate(HWND hwnd) const {
+    const Window* window = Find(hwnd);
+    return window != nullptr && window->invalid;
+}
+
+PaintStruct WindowSystem::BeginPaint(HWND hwnd) {
+    Window& window = Get(hwnd);
+    PaintStruct paint;
+    paint.rcPaint = window.invalid ? window.update : Rect{};
+    paint.fErase = window.erase;
+    ValidateRect(hwnd);
+    Window* top = TopLevelOf(hwnd);
+    if (top == nullptr || paint.rcPaint.IsEmpty()) {
+        return paint;
+    }
+    const Point origin = ClientOriginInSurface(window);
+    const Rect clip =
+        Intersect(VisibleClientInSurface(window), Offset(paint.rcPaint, origin.x, origin.y));
+    paint.dc = DeviceContext(top->surface, origin, clip);
+    if (paint.fErase) {
+        SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(&paint.dc), 0);
+    }
+    return paint;
+}
+
+void WindowSystem::EndPaint(HWND hwnd, const PaintStruct& paint) {
+    Window* top = TopLevelOf(hwnd);
+    if (top == nullptr || paint.dc.Target() == nullptr || paint.dc.Clip().IsEmpty()) {
+        return;
+    }
+    PresentSurface(*top, paint.dc.Clip());
+}
+
+void WindowSystem::PresentSurface(Window& window, const Rect& dirty) {
+    const Rect area = Intersect(dirty, {0, 0, window.surface.Width(), window.surface.Height()});
+    if (!window.visible || window.state == ShowState::Minimized || area.IsEmpty()) {
+        return;
+    }
+    host_->Present(window.host, window.surface, area);
+}
+
+void WindowSystem::UpdateWindow(HWND hwnd) {
+    if (HasUpdate(hwnd)) {
+        SendMessage(hwnd, WM_PAINT, 0, 0);
+        ValidateRect(hwnd);
+    }
+}
+
+const Surface* WindowSystem::GetTopLevelSurface(HWND hwnd) const {
+    const Window* top = TopLevelOf(hwnd);
+    return top != nullptr ? &top->surface : nullptr;
+}
+
+HWND WindowSystem::FindInvalidWindow() const {
+    for (HWND top : topLevels_) {
+        if (const HWND found = FindInvalidIn(Get(top)); found != HWND::Null) {
+            return found;
+        }
+    }
+    return HWND::Null;
+}
+
+// Parents before their children, so that a child paints over its parent.
+HWND WindowSystem::FindInvalidIn(const Window& window) const {
+    if (!window.visible) {
+        return HWND::Null;
+    }
+    if (window.invalid) {
+        return window.handle;
+    }
+    for (HWND child : window.children) {
+        if (const HWND found = FindInvalidIn(Get(child)); found != HWND::Null) {
+            return found;
+        }
+    }
+    return HWND::Null;
+}
+
+}  // namespace winsys
