@@ -45,7 +45,9 @@ HeadlessHost::WindowRecord& HeadlessHost::Record(HostWindow window) {
 }
 
 const HeadlessHost::WindowRecord& HeadlessHost::Window(HostWindow window) const {
-    return const_cast<HeadlessHost*>(this)->Record(window);
+    WindowRecord& record = const_cast<HeadlessHost*>(this)->Record(window);
+    CatchUp(record);
+    return record;
 }
 
 void HeadlessHost::ShowWindow(HostWindow window, ShowState state) {
@@ -72,21 +74,43 @@ Margins HeadlessHost::FrameExtents(HostWindow) const {
 
 void HeadlessHost::Present(HostWindow window, const Surface& surface, Rect dirty) {
     WindowRecord& record = Record(window);
-    if (record.presented.Width() != surface.Width() ||
-        record.presented.Height() != surface.Height()) {
-        record.presented = surface;
-    } else {
-        for (std::int32_t y = dirty.top; y < dirty.bottom; ++y) {
-            std::copy(surface.Row(y) + dirty.left, surface.Row(y) + dirty.right,
-                      record.presented.Row(y) + dirty.left);
-        }
+    if (record.source != nullptr && record.source != &surface) {
+        CatchUp(record);
     }
+    record.source = &surface;
+    record.pendingDirty = record.pendingDirty.IsEmpty()
+                              ? dirty
+                              : Rect{std::min(record.pendingDirty.left, dirty.left),
+                                     std::min(record.pendingDirty.top, dirty.top),
+                                     std::max(record.pendingDirty.right, dirty.right),
+                                     std::max(record.pendingDirty.bottom, dirty.bottom)};
     record.lastDirty = dirty;
     ++record.presentCount;
 }
 
+void HeadlessHost::CatchUp(WindowRecord& record) {
+    const Surface* source = record.source;
+    const Rect dirty = record.pendingDirty;
+    record.pendingDirty = {};
+    if (source == nullptr || dirty.IsEmpty()) {
+        return;
+    }
+    if (record.presented.Width() != source->Width() ||
+        record.presented.Height() != source->Height()) {
+        record.presented = *source;
+        return;
+    }
+    for (std::int32_t y = dirty.top; y < dirty.bottom; ++y) {
+        std::copy(source->Row(y) + dirty.left, source->Row(y) + dirty.right,
+                  record.presented.Row(y) + dirty.left);
+    }
+}
+
 void HeadlessHost::DestroyWindow(HostWindow window) {
-    Record(window).destroyed = true;
+    WindowRecord& record = Record(window);
+    CatchUp(record);  // the window's pixels go with it
+    record.source = nullptr;
+    record.destroyed = true;
 }
 
 void HeadlessHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {

@@ -22,6 +22,11 @@ public:
         Surface presented;     // what the window shows
         int presentCount = 0;  // how many times pixels were handed over
         Rect lastDirty;
+
+        // Like a screen that reads its memory only when it is looked at, the host copies what
+        // was handed over when a test asks for it, not on every present.
+        const Surface* source = nullptr;
+        Rect pendingDirty;
         bool destroyed = false;
     };
 
@@ -69,6 +74,8 @@ public:
 
 private:
     WindowRecord& Record(HostWindow window);
+    // Brings `presented` up to date with what was handed over since it was last looked at.
+    static void CatchUp(WindowRecord& record);
 
     Millis now_ = 0;
     Margins frame_;
