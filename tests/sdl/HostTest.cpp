@@ -1,5 +1,12 @@
 #include "HostTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <exception>
+#include <stdexcept>
+
 namespace winsys {
 
 void PrintTo(const Rect& rect, std::ostream* out) {
@@ -20,6 +27,38 @@ void PrintTo(const Size& size, std::ostream* out) {
 namespace sdltest {
 
 using namespace winsys;
+
+Helper::Helper(const std::function<int()>& work) : pid_(fork()) {
+    if (pid_ == 0) {
+        int code = 1;
+        try {
+            code = work();
+        } catch (const std::exception&) {
+            code = 1;
+        }
+        _exit(code);
+    }
+    if (pid_ < 0) {
+        throw std::runtime_error("cannot start a helper process");
+    }
+}
+
+Helper::~Helper() {
+    if (pid_ > 0) {
+        Join();
+    }
+}
+
+int Helper::Join() {
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0) {
+        if (errno != EINTR) {
+            return -1;
+        }
+    }
+    pid_ = 0;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 HostTest::HostTest() : host_(std::make_unique<SdlHost>()) {}
 
@@ -66,6 +105,24 @@ bool HostTest::WaitUntil(const std::function<bool()>& done, std::chrono::millise
         // Returns at once on input, so this is a ceiling on each round, not a sleep.
         host_->Wait(host_->Now() + 10);
     }
+}
+
+bool HostTest::SettlesAt(const Opened& opened, ShowState state,
+                         const std::function<bool(Size)>& sizeIsRight) {
+    return WaitUntil([&] {
+        const auto reports = Logged<ResizeEvent>();
+        if (reports.empty() || reports.back().window != opened.window ||
+            reports.back().state != state) {
+            return false;
+        }
+        if (state == ShowState::Minimized) {
+            return true;
+        }
+        const Size reported = reports.back().client;
+        const Rect shown = x_.Bounds(opened.client);
+        return (!sizeIsRight || sizeIsRight(reported)) &&
+               reported == Size{shown.Width(), shown.Height()};
+    });
 }
 
 void ManagedHostTest::SetUp() {

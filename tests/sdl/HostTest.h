@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/types.h>
+
 #include "XDisplay.h"
 #include "winsys/sdl/SdlHost.h"
 
@@ -25,6 +27,21 @@ using namespace std::chrono_literals;
 
 // Where the game's main window opens: 509 x 385 at (192, 107).
 inline constexpr winsys::Rect kMainWindow{192, 107, 192 + 509, 107 + 385};
+
+// Work done beside the test, by a child process with a connection to the display of its own:
+// typing while the host waits, closing a modal box. Its exit code is the work's verdict.
+class Helper {
+public:
+    explicit Helper(const std::function<int()>& work);
+    ~Helper();
+    Helper(const Helper&) = delete;
+    Helper& operator=(const Helper&) = delete;
+
+    int Join();  // the exit code; -1 when the child died otherwise
+
+private:
+    pid_t pid_;
+};
 
 // A host on the test's display, and the test's own connection to watch and drive it. Every
 // wait is a bounded loop that keeps the host's events flowing into a log.
@@ -70,6 +87,13 @@ public:
             limit);
         return found;
     }
+
+    // Waits until the last size report for the window has `state`, a client size that
+    // `sizeIsRight` accepts and, unless minimised, the size the X server shows. A state may be
+    // reported before the size that goes with it, and a window manager may set one before the
+    // other: only the last report counts.
+    bool SettlesAt(const Opened& opened, winsys::ShowState state,
+                   const std::function<bool(winsys::Size)>& sizeIsRight = {});
 
     // Every logged event of type E, waited for or not.
     template <class E>

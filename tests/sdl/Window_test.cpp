@@ -165,7 +165,8 @@ TEST_F(ManagedHostTest, BoxesLeftOutAreLeftOutOfTheMotifHints) {
 }
 
 TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
-    const auto [window, client] = Open("States");
+    const Opened opened = Open("States");
+    const auto [window, client] = opened;
     const Size normal{x_.Bounds(client).Width(), x_.Bounds(client).Height()};
 
     host_->ShowWindow(window, ShowState::Maximized);
@@ -173,20 +174,12 @@ TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
         return x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT") &&
                x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_HORZ");
     }));
-    const auto maximized =
-        WaitFor<ResizeEvent>([](const ResizeEvent& e) { return e.state == ShowState::Maximized; });
-    ASSERT_TRUE(maximized.has_value());
-    EXPECT_EQ(maximized->window, window);
-    const Rect bounds = x_.Bounds(client);
-    EXPECT_EQ(maximized->client, (Size{bounds.Width(), bounds.Height()}));
-    EXPECT_GT(maximized->client.width, normal.width);
+    EXPECT_TRUE(SettlesAt(opened, ShowState::Maximized,
+                          [&](Size size) { return size.width > normal.width; }));
 
     host_->ShowWindow(window, ShowState::Normal);
     EXPECT_TRUE(WaitUntil([&] { return !x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT"); }));
-    const auto restored =
-        WaitFor<ResizeEvent>([](const ResizeEvent& e) { return e.state == ShowState::Normal; });
-    ASSERT_TRUE(restored.has_value());
-    EXPECT_EQ(restored->client, normal);
+    EXPECT_TRUE(SettlesAt(opened, ShowState::Normal, [&](Size size) { return size == normal; }));
 
     host_->ShowWindow(window, ShowState::Minimized);
     EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 3; })) << "not iconic";
@@ -204,10 +197,8 @@ TEST_F(ManagedHostTest, ShownMaximisedFromTheStart) {
         client = x_.FindByName("Big");
         return client != 0 && x_.HasNetState(client, "_NET_WM_STATE_MAXIMIZED_VERT");
     }));
-    const auto resized = WaitFor<ResizeEvent>();
-    ASSERT_TRUE(resized.has_value());
-    EXPECT_EQ(resized->state, ShowState::Maximized);
-    EXPECT_GT(resized->client.width, kMainWindow.Width());
+    EXPECT_TRUE(SettlesAt({window, client}, ShowState::Maximized,
+                          [](Size size) { return size.width > kMainWindow.Width(); }));
 }
 
 TEST_F(ManagedHostTest, DestroyedWindowIsGoneAndItsHandleRefused) {

@@ -45,9 +45,16 @@ Property Read(Display* display, XWindow window, Atom property, Atom type) {
     return result;
 }
 
+// Windows come and go while the tests look at them; a request about one that has just gone
+// fails, and that is no reason to end the test program, which is what Xlib would do.
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {
+    XSetErrorHandler(IgnoreErrors);
     if (display_ == nullptr) {
         throw std::runtime_error("no X display: run the tests through scripts/with-display");
     }
@@ -71,13 +78,9 @@ XWindow XDisplay::FindByName(const std::string& name) const {
     while (!todo.empty()) {
         const XWindow window = todo.back();
         todo.pop_back();
-        char* found = nullptr;
-        if (XFetchName(display_, window, &found) != 0 && found != nullptr) {
-            const bool match = name == found;
-            XFree(found);
-            if (match) {
-                return window;
-            }
+        // Read as it stands: WM_NAME may be of a text type other than STRING.
+        if (Text(window, "WM_NAME") == name) {
+            return window;
         }
         ::Window root = 0;
         ::Window parent = 0;
@@ -296,6 +299,11 @@ void XDisplay::Unmap(XWindow window) {
 
 void XDisplay::Destroy(XWindow window) {
     XDestroyWindow(display_, window);
+    XSync(display_, False);
+}
+
+void XDisplay::KillClient(XWindow window) {
+    XKillClient(display_, window);
     XSync(display_, False);
 }
 

@@ -66,6 +66,8 @@ public:
     void Map(XWindow window);
     void Unmap(XWindow window);
     void Destroy(XWindow window);
+    // Ends the connection of the program that made the window.
+    void KillClient(XWindow window);
 
     // Waits until the server has handled everything sent so far.
     void Sync();

@@ -42,16 +42,19 @@ Modifiers ModifiersOf(Uint16 mod) {
 
 ShowState StateOf(SDL_Window* window) {
     const Uint32 flags = SDL_GetWindowFlags(window);
-    if ((flags & SDL_WINDOW_MINIMIZED) != 0) {
+    bool minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
+    bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    if (const auto managed = x11::StateOf(window)) {
+        minimized = managed->minimized;
+        maximized = managed->maximized;
+    }
+    if (minimized) {
         return ShowState::Minimized;
     }
     if ((flags & SDL_WINDOW_HIDDEN) != 0) {
         return ShowState::Hidden;
     }
-    if ((flags & SDL_WINDOW_MAXIMIZED) != 0) {
-        return ShowState::Maximized;
-    }
-    return ShowState::Normal;
+    return maximized ? ShowState::Maximized : ShowState::Normal;
 }
 
 Size ClientSize(Rect outer, Margins frame) {
@@ -101,14 +104,20 @@ SdlHost::SdlHost() {
     KeepDBusFromStartingABus();
     // Ctrl+C ends the program as usual; SDL would turn it into a quit event nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A real screen or none: SDL would otherwise fall back to drawing nowhere. X11 first, where
+    // the window manager places and frames the window as asked. SDL_VIDEODRIVER still rules.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     // An ordinary window: it keeps neither the screen saver nor the compositor away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The click that activates a window reaches it as well.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SdlReason();
         SDL_Quit();
-        throw SdlError("Cannot open the screen: " + reason);
+        throw SdlError("Cannot open the screen: " + reason +
+                       " (is DISPLAY or WAYLAND_DISPLAY set?)");
     }
 
     if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
@@ -208,33 +217,39 @@ HostWindow SdlHost::CreateWindow(const HostWindowSpec& spec) {
 
 void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
     Window& window = Find(handle);
-    const bool minimized = (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_MINIMIZED) != 0;
+    SDL_Window* sdl = window.sdl;
     switch (state) {
         case ShowState::Hidden:
-            SDL_HideWindow(window.sdl);
+            SDL_HideWindow(sdl);
             // SDL takes a minimised window for hidden already; it must leave the task bar too.
-            x11::Withdraw(window.sdl);
+            x11::Withdraw(sdl);
             break;
         case ShowState::Normal:
-        case ShowState::Maximized:
-            if (state == ShowState::Maximized) {
+        case ShowState::Maximized: {
+            const bool maximize = state == ShowState::Maximized;
+            if (maximize) {
                 // Asked for before showing, the window appears maximised at once.
-                SDL_MaximizeWindow(window.sdl);
+                SDL_MaximizeWindow(sdl);
             }
-            SDL_ShowWindow(window.sdl);
-            // SDL may still take a window the user has just minimised for shown and do nothing;
-            // mapping it again brings it back whatever SDL believes.
-            if (!x11::Map(window.sdl) && minimized) {
-                SDL_RestoreWindow(window.sdl);
-            }
-            if (state == ShowState::Normal &&
-                (SDL_GetWindowFlags(window.sdl) & SDL_WINDOW_MAXIMIZED) != 0) {
-                SDL_RestoreWindow(window.sdl);
+            SDL_ShowWindow(sdl);
+            // On X11 the window manager is asked directly: SDL may still take a window the
+            // user has just minimised for shown, or one brought back maximised for restored,
+            // and then do nothing. Mapping again brings back a minimised window.
+            if (x11::Map(sdl)) {
+                x11::SetMaximized(sdl, maximize);
+            } else if (!maximize || (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0) {
+                SDL_RestoreWindow(sdl);
+                if (maximize) {
+                    SDL_MaximizeWindow(sdl);
+                }
             }
             break;
+        }
         case ShowState::Minimized:
-            SDL_ShowWindow(window.sdl);
-            SDL_MinimizeWindow(window.sdl);
+            SDL_ShowWindow(sdl);
+            if (!x11::Minimize(sdl)) {
+                SDL_MinimizeWindow(sdl);
+            }
             break;
     }
     // The caller knows the state it asked for; only what the size becomes is news to it.
@@ -348,6 +363,7 @@ void SdlHost::Translate(const SDL_Event& event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
+            keyMod_ = event.key.keysym.mod;
             if (filterMadeUpKeys_) {
                 // A key event of the keyboard's own comes right after the X event it was made
                 // from; those SDL makes up on a focus change come after a focus event.
@@ -391,7 +407,9 @@ void SdlHost::Translate(const SDL_Event& event) {
             }
             const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
             const Point at{event.wheel.mouseX, event.wheel.mouseY};
-            const bool shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+            // SDL's modifier state is that after every event pumped so far; the last key
+            // event translated tells the state at the time of the turn.
+            const bool shift = (keyMod_ & KMOD_SHIFT) != 0;
             if (event.wheel.y != 0) {
                 pending_.push_back(
                     MouseEvent{window, MouseAction::Wheel, at, sign * event.wheel.y, shift});

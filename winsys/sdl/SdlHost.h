@@ -62,6 +62,7 @@ private:
     std::deque<HostEvent> pending_;
     RawKey rawKey_ = RawKey::None;
     bool filterMadeUpKeys_ = false;  // only on X11, where the raw events can be seen
+    std::uint16_t keyMod_ = 0;       // the modifiers as of the last key event
 };
 
 }  // namespace winsys

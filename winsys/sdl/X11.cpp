@@ -176,6 +176,54 @@ bool MoveFrame(SDL_Window* window, Point corner) {
     return true;
 }
 
+std::optional<WindowManagerState> StateOf(SDL_Window* window) {
+    const auto handle = HandleOf(window);
+    if (!handle) {
+        return std::nullopt;
+    }
+    Display* display = handle->display;
+    const auto states =
+        ReadLongs(display, handle->window, AtomOf(display, "_NET_WM_STATE"), XA_ATOM);
+    const auto has = [&](const char* name) {
+        return std::find(states.begin(), states.end(), static_cast<long>(AtomOf(display, name))) !=
+               states.end();
+    };
+    return WindowManagerState{has("_NET_WM_STATE_HIDDEN"), has("_NET_WM_STATE_MAXIMIZED_VERT") &&
+                                                               has("_NET_WM_STATE_MAXIMIZED_HORZ")};
+}
+
+bool SetMaximized(SDL_Window* window, bool maximized) {
+    const auto handle = HandleOf(window);
+    if (!handle) {
+        return false;
+    }
+    Display* display = handle->display;
+    XEvent message;
+    std::memset(&message, 0, sizeof message);
+    message.xclient.type = ClientMessage;
+    message.xclient.window = handle->window;
+    message.xclient.message_type = AtomOf(display, "_NET_WM_STATE");
+    message.xclient.format = 32;
+    message.xclient.data.l[0] = maximized ? 1 : 0;  // add or remove
+    message.xclient.data.l[1] = static_cast<long>(AtomOf(display, "_NET_WM_STATE_MAXIMIZED_VERT"));
+    message.xclient.data.l[2] = static_cast<long>(AtomOf(display, "_NET_WM_STATE_MAXIMIZED_HORZ"));
+    message.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(display);
+    return true;
+}
+
+bool Minimize(SDL_Window* window) {
+    const auto handle = HandleOf(window);
+    if (!handle) {
+        return false;
+    }
+    XIconifyWindow(handle->display, handle->window, DefaultScreen(handle->display));
+    XFlush(handle->display);
+    return true;
+}
+
 bool Map(SDL_Window* window) {
     const auto handle = HandleOf(window);
     if (!handle) {

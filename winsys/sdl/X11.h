@@ -25,6 +25,20 @@ std::optional<Margins> FrameExtents(SDL_Window* window);
 // Puts the frame's outer top-left corner at `corner`; false when not on X11.
 bool MoveFrame(SDL_Window* window, Point corner);
 
+// The show state as the window manager keeps it in _NET_WM_STATE, which SDL's own flags do not
+// always follow (a maximised window brought back from the task bar stays maximised).
+struct WindowManagerState {
+    bool minimized = false;
+    bool maximized = false;
+};
+std::optional<WindowManagerState> StateOf(SDL_Window* window);
+
+// Asks the window manager to maximise the window or to stop; false when not on X11.
+bool SetMaximized(SDL_Window* window, bool maximized);
+
+// Asks the window manager to minimise the window; false when not on X11.
+bool Minimize(SDL_Window* window);
+
 // Maps the window, which also asks the window manager to bring back a minimised one; false
 // when not on X11.
 bool Map(SDL_Window* window);
