@@ -354,9 +354,15 @@ void SdlHost::Translate(const SDL_Event& event) {
     switch (event.type) {
         case SDL_SYSWMEVENT:
             rawKey_ = RawKey::None;
-            if (event.syswm.msg != nullptr) {
-                if (auto press = x11::IsKeyPress(*event.syswm.msg)) {
-                    rawKey_ = *press ? RawKey::Press : RawKey::Release;
+            if (event.syswm.msg == nullptr) {
+                break;
+            }
+            if (auto press = x11::IsKeyPress(*event.syswm.msg)) {
+                rawKey_ = *press ? RawKey::Press : RawKey::Release;
+            }
+            for (auto& [handle, window] : windows_) {
+                if (x11::ChangesStateOf(*event.syswm.msg, window.sdl)) {
+                    ReportSize(handle, window);
                 }
             }
             break;

@@ -314,6 +314,19 @@ void SetFrameFunctions(SDL_Window* window, bool sizeable, bool minimizeBox, bool
     XFlush(handle->display);
 }
 
+bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window) {
+    if (message.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != PropertyNotify) {
+        return false;
+    }
+    const auto handle = HandleOf(window);
+    return handle && event.xproperty.window == handle->window &&
+           event.xproperty.atom == AtomOf(handle->display, "_NET_WM_STATE");
+}
+
 std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) {
         return std::nullopt;

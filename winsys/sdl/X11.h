@@ -52,6 +52,10 @@ void SetTaskBarName(SDL_Window* window, const std::string& name);
 // Leaves out the boxes and the sizing border that the window should not have.
 void SetFrameFunctions(SDL_Window* window, bool sizeable, bool minimizeBox, bool maximizeBox);
 
+// Whether a window-system event that SDL passed on tells of a change in the window manager's
+// state of the window. SDL does not report every such change as an event of its own.
+bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window);
+
 // Whether a window-system event that SDL passed on is a key press (true), a key release
 // (false) or something else (nothing).
 std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message);
