@@ -164,20 +164,20 @@ void TForm::Publish(TPublishedTable& Table) {
     Table.AddEvent("OnCreate", [this](const TNotifyEvent& Value) { SetOnCreate(Value); });
 }
 
-winsys::WindowSpec TForm::CreateParams() {
-    winsys::WindowSpec Spec;
-    Spec.kind = winsys::WindowKind::TopLevel;
+winsys::WindowParams TForm::CreateParams() {
+    winsys::WindowParams Params;
+    Params.kind = winsys::WindowKind::TopLevel;
     const TRect Bounds = BoundsRect();
-    Spec.bounds = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
-    Spec.caption = FCaption;
-    Spec.title = Application->Title();
-    Spec.icon = Application->Icon();
-    Spec.sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
-    Spec.minimizeBox = FBorderIcons.Contains(biSystemMenu) && FBorderIcons.Contains(biMinimize);
-    Spec.maximizeBox = FBorderIcons.Contains(biSystemMenu) && FBorderIcons.Contains(biMaximize);
-    Spec.visible = false;
-    Spec.handler = this;
-    return Spec;
+    Params.bounds = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
+    Params.caption = FCaption;
+    Params.title = Application->Title();
+    Params.icon = Application->Icon();
+    Params.sizeable = FBorderStyle == bsSizeable || FBorderStyle == bsSizeToolWin;
+    Params.minimizeBox = FBorderIcons.Contains(biSystemMenu) && FBorderIcons.Contains(biMinimize);
+    Params.maximizeBox = FBorderIcons.Contains(biSystemMenu) && FBorderIcons.Contains(biMaximize);
+    Params.visible = false;
+    Params.handler = this;
+    return Params;
 }
 
 void TForm::SetWindowState(TWindowState Value) {

@@ -91,7 +91,7 @@ protected:
     // and names its class.
     virtual void Publish(TPublishedTable& Table);
 
-    winsys::WindowSpec CreateParams() override;
+    winsys::WindowParams CreateParams() override;
     void WndProc(TMessage& Message) override;
     bool DialogKey(Word Key, TShiftState Shift) override;
     void FocusChanged(TWinControl* Control) override;

@@ -11,10 +11,10 @@ constexpr std::uintptr_t kTimerId = 1;
 }
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-    winsys::WindowSpec Spec;
-    Spec.kind = winsys::WindowKind::MessageOnly;
-    Spec.handler = this;
-    FWindowHandle = winsys::System().CreateWindow(Spec);
+    winsys::WindowParams Params;
+    Params.kind = winsys::WindowKind::MessageOnly;
+    Params.handler = this;
+    FWindowHandle = winsys::System().CreateWindow(Params);
 }
 
 TTimer::~TTimer() {

@@ -47,26 +47,26 @@ winsys::HWND TWinControl::Handle() {
     return FHandle;
 }
 
-winsys::WindowSpec TWinControl::CreateParams() {
-    winsys::WindowSpec Spec;
-    Spec.kind = winsys::WindowKind::Child;
+winsys::WindowParams TWinControl::CreateParams() {
+    winsys::WindowParams Params;
+    Params.kind = winsys::WindowKind::Child;
     if (Parent() != nullptr) {
-        Spec.parent = Parent()->Handle();
+        Params.parent = Parent()->Handle();
     } else if (FParentWindow != winsys::HWND::Null) {
-        Spec.parent = FParentWindow;
+        Params.parent = FParentWindow;
     } else {
         throw EInvalidOperation("Control '" + Name() + "' has no parent window");
     }
     const TRect Bounds = BoundsRect();
-    Spec.bounds = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
-    Spec.visible = Visible();
-    Spec.handler = this;
-    return Spec;
+    Params.bounds = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
+    Params.visible = Visible();
+    Params.handler = this;
+    return Params;
 }
 
 void TWinControl::CreateHandle() {
-    const winsys::WindowSpec Spec = CreateParams();
-    FHandle = System().CreateWindow(Spec);
+    const winsys::WindowParams Params = CreateParams();
+    FHandle = System().CreateWindow(Params);
     CreateChildHandles();
 }
 

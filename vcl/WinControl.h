@@ -68,7 +68,7 @@ protected:
     void DefaultHandler(TMessage& Message);
 
     // Describes the window to make. Top-level controls override it.
-    virtual winsys::WindowSpec CreateParams();
+    virtual winsys::WindowParams CreateParams();
     virtual void CreateHandle();
     void DestroyHandle();
 

@@ -28,7 +28,7 @@ struct Modifiers {
     friend bool operator==(const Modifiers&, const Modifiers&) = default;
 };
 
-struct HostWindowSpec {
+struct HostWindowParams {
     Rect outer;                     // screen position and size of the frame's outer edge
     std::string caption;            // title-bar text
     std::string title;              // what the task bar shows: icon name and window class
@@ -91,8 +91,8 @@ public:
     virtual void Wait(std::optional<Millis> until) = 0;
     virtual std::optional<HostEvent> NextEvent() = 0;
 
-    // Created hidden, at the spec's outer bounds.
-    virtual HostWindow CreateWindow(const HostWindowSpec& spec) = 0;
+    // Created hidden, at the params's outer bounds.
+    virtual HostWindow CreateWindow(const HostWindowParams& params) = 0;
     virtual void ShowWindow(HostWindow window, ShowState state) = 0;
     virtual void SetWindowBounds(HostWindow window, Rect outer) = 0;
     virtual Margins FrameExtents(HostWindow window) const = 0;

@@ -72,20 +72,21 @@ HWND WindowSystem::FindByHost(HostWindow host) const {
 
 // Windows: creation, destruction, places and sizes.
 
-HWND WindowSystem::CreateWindow(const WindowSpec& spec) {
+HWND WindowSystem::CreateWindow(const WindowParams& params) {
     auto window = std::make_unique<Window>();
-    window->kind = spec.kind;
-    window->handler = spec.handler;
-    window->bounds = spec.bounds;
-    if (spec.kind == WindowKind::Child) {
-        if (Find(spec.parent) == nullptr) {
+    window->kind = params.kind;
+    window->handler = params.handler;
+    window->bounds = params.bounds;
+    if (params.kind == WindowKind::Child) {
+        if (Find(params.parent) == nullptr) {
             throw std::invalid_argument("a child window needs a parent window");
         }
-        window->parent = spec.parent;
+        window->parent = params.parent;
     }
-    if (spec.kind == WindowKind::TopLevel) {
-        window->host = host_->CreateWindow({spec.bounds, spec.caption, spec.title, spec.icon,
-                                            spec.sizeable, spec.minimizeBox, spec.maximizeBox});
+    if (params.kind == WindowKind::TopLevel) {
+        window->host =
+            host_->CreateWindow({params.bounds, params.caption, params.title, params.icon,
+                                 params.sizeable, params.minimizeBox, params.maximizeBox});
         window->frame = host_->FrameExtents(window->host);
         ResizeSurface(*window);
     }
@@ -100,7 +101,7 @@ HWND WindowSystem::CreateWindow(const WindowSpec& spec) {
         topLevels_.push_back(hwnd);
     }
     SendMessage(hwnd, WM_CREATE, 0, 0);
-    if (spec.visible && IsWindow(hwnd)) {
+    if (params.visible && IsWindow(hwnd)) {
         ShowWindow(hwnd, ShowState::Normal);
     }
     return hwnd;

@@ -31,7 +31,7 @@ struct ScrollInfo {
     friend bool operator==(const ScrollInfo&, const ScrollInfo&) = default;
 };
 
-struct WindowSpec {
+struct WindowParams {
     WindowKind kind = WindowKind::Child;
     HWND parent = HWND::Null;  // for a child window
     Rect bounds;               // child: in the parent's client area; top-level: outer, on screen
@@ -70,8 +70,8 @@ public:
     Millis GetTickCount() const { return host_->Now(); }
 
     // Windows
-    HWND CreateWindow(const WindowSpec& spec);  // sends WM_CREATE
-    void DestroyWindow(HWND hwnd);              // children first; each gets WM_DESTROY
+    HWND CreateWindow(const WindowParams& params);  // sends WM_CREATE
+    void DestroyWindow(HWND hwnd);                  // children first; each gets WM_DESTROY
     bool IsWindow(HWND hwnd) const;
     HWND GetParent(HWND hwnd) const;
     bool IsWindowVisible(HWND hwnd) const;  // it and every ancestor shown

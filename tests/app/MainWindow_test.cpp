@@ -52,12 +52,12 @@ protected:
 TEST_F(MainWindow, OpensWithTheDescribedFrameCaptionTitleAndIcon) {
     Start();
     const auto& record = host.Window(Window());
-    EXPECT_EQ(record.spec.outer, (winsys::Rect{192, 107, 192 + 509, 107 + 385}));
-    EXPECT_EQ(record.spec.caption, "Form1");
-    EXPECT_EQ(record.spec.title, Application->Title());
-    EXPECT_TRUE(record.spec.sizeable);
-    EXPECT_TRUE(record.spec.minimizeBox);
-    EXPECT_TRUE(record.spec.maximizeBox);
+    EXPECT_EQ(record.params.outer, (winsys::Rect{192, 107, 192 + 509, 107 + 385}));
+    EXPECT_EQ(record.params.caption, "Form1");
+    EXPECT_EQ(record.params.title, Application->Title());
+    EXPECT_TRUE(record.params.sizeable);
+    EXPECT_TRUE(record.params.minimizeBox);
+    EXPECT_TRUE(record.params.maximizeBox);
     EXPECT_EQ(record.state, ShowState::Normal);
     ASSERT_NE(Application->Icon(), nullptr);
     EXPECT_EQ(Application->Icon()->Width(), 32);

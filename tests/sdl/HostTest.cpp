@@ -62,20 +62,20 @@ int Helper::Join() {
 
 HostTest::HostTest() : host_(std::make_unique<SdlHost>()) {}
 
-HostWindowSpec HostTest::Spec(const std::string& caption, Rect outer) {
-    HostWindowSpec spec;
-    spec.outer = outer;
-    spec.caption = caption;
-    spec.title = "Snake";
-    return spec;
+HostWindowParams HostTest::Params(const std::string& caption, Rect outer) {
+    HostWindowParams params;
+    params.outer = outer;
+    params.caption = caption;
+    params.title = "Snake";
+    return params;
 }
 
-HostTest::Opened HostTest::Open(const HostWindowSpec& spec, bool waitForActivation) {
+HostTest::Opened HostTest::Open(const HostWindowParams& params, bool waitForActivation) {
     Opened opened;
-    opened.window = host_->CreateWindow(spec);
+    opened.window = host_->CreateWindow(params);
     host_->ShowWindow(opened.window, ShowState::Normal);
     WaitUntil([&] {
-        opened.client = x_.FindByName(spec.caption);
+        opened.client = x_.FindByName(params.caption);
         return opened.client != 0 && x_.IsMapped(opened.client);
     });
     if (waitForActivation) {

@@ -54,12 +54,12 @@ public:
 
     HostTest();
 
-    static winsys::HostWindowSpec Spec(const std::string& caption,
-                                       winsys::Rect outer = kMainWindow);
+    static winsys::HostWindowParams Params(const std::string& caption,
+                                           winsys::Rect outer = kMainWindow);
     // Creates and shows a window and waits until the X server shows it and, when asked, until
     // it has the keyboard.
-    Opened Open(const winsys::HostWindowSpec& spec, bool waitForActivation = true);
-    Opened Open(const std::string& caption) { return Open(Spec(caption)); }
+    Opened Open(const winsys::HostWindowParams& params, bool waitForActivation = true);
+    Opened Open(const std::string& caption) { return Open(Params(caption)); }
 
     // Takes every event the host has now into the log.
     void Pump();

@@ -108,10 +108,10 @@ TEST(SdlHostStart, LeavesNoProcessBehindWithoutASessionBus) {
     Helper program([] {
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         SdlHost host;
-        HostWindowSpec spec;
-        spec.outer = kMainWindow;
-        spec.caption = "Alone";
-        const HostWindow window = host.CreateWindow(spec);
+        HostWindowParams params;
+        params.outer = kMainWindow;
+        params.caption = "Alone";
+        const HostWindow window = host.CreateWindow(params);
         host.ShowWindow(window, ShowState::Normal);
         host.DestroyWindow(window);
         return 0;

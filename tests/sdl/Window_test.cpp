@@ -39,7 +39,7 @@ TEST_F(ManagedHostTest, FrameOpensAtTheRequestedOuterBounds) {
 }
 
 TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
-    const HostWindow window = host_->CreateWindow(Spec("Hidden"));
+    const HostWindow window = host_->CreateWindow(Params("Hidden"));
     const XWindow client = x_.FindByName("Hidden");
     ASSERT_NE(client, 0u);
     EXPECT_FALSE(x_.IsMapped(client));
@@ -73,10 +73,10 @@ TEST_F(ManagedHostTest, TaskBarShowsTheTitleAndTheIcon) {
             icon.Row(y)[x] = (x + y) % 3 == 0 ? 0x000000 : 0x10203 * static_cast<Pixel>(x + y);
         }
     }
-    HostWindowSpec spec = Spec("Form1");
-    spec.title = "Snake";
-    spec.icon = &icon;
-    const auto [window, client] = Open(spec);
+    HostWindowParams params = Params("Form1");
+    params.title = "Snake";
+    params.icon = &icon;
+    const auto [window, client] = Open(params);
 
     EXPECT_EQ(x_.Text(client, "WM_NAME"), "Form1");
     EXPECT_EQ(x_.Text(client, "_NET_WM_NAME"), "Form1");
@@ -124,9 +124,9 @@ TEST_F(ManagedHostTest, SizeableWindowCanBeResizedMaximisedAndMinimised) {
 }
 
 TEST_F(ManagedHostTest, FixedWindowCanBeNeitherResizedNorMaximised) {
-    HostWindowSpec spec = Spec("Fixed");
-    spec.sizeable = false;
-    const auto [window, client] = Open(spec);
+    HostWindowParams params = Params("Fixed");
+    params.sizeable = false;
+    const auto [window, client] = Open(params);
     const auto actions = AllowedActions(*this, x_, client);
     EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_RESIZE"));
     EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
@@ -149,10 +149,10 @@ TEST_F(ManagedHostTest, BoxesLeftOutAreLeftOutOfTheMotifHints) {
     for (const Case boxes : {Case{false, true}, Case{true, false}, Case{false, false}}) {
         SCOPED_TRACE(testing::Message()
                      << "minimize " << boxes.minimizeBox << ", maximize " << boxes.maximizeBox);
-        HostWindowSpec spec = Spec("Boxes");
-        spec.minimizeBox = boxes.minimizeBox;
-        spec.maximizeBox = boxes.maximizeBox;
-        const HostWindow window = host_->CreateWindow(spec);
+        HostWindowParams params = Params("Boxes");
+        params.minimizeBox = boxes.minimizeBox;
+        params.maximizeBox = boxes.maximizeBox;
+        const HostWindow window = host_->CreateWindow(params);
         const auto hints = x_.Longs(x_.FindByName("Boxes"), "_MOTIF_WM_HINTS", "_MOTIF_WM_HINTS");
         ASSERT_EQ(hints.size(), 5u);
         EXPECT_EQ((hints[1] & kMinimize) != 0, boxes.minimizeBox);
@@ -190,7 +190,7 @@ TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
 }
 
 TEST_F(ManagedHostTest, ShownMaximisedFromTheStart) {
-    const HostWindow window = host_->CreateWindow(Spec("Big"));
+    const HostWindow window = host_->CreateWindow(Params("Big"));
     host_->ShowWindow(window, ShowState::Maximized);
     XWindow client = 0;
     ASSERT_TRUE(WaitUntil([&] {
@@ -217,10 +217,10 @@ TEST(NoWindowManager, WindowIsPlacedAsAskedWithNoFrame) {
         GTEST_SKIP() << "runs on a display without a window manager";
     }
     SdlHost host;
-    HostWindowSpec spec;
-    spec.outer = kMainWindow;
-    spec.caption = "Bare";
-    const HostWindow window = host.CreateWindow(spec);
+    HostWindowParams params;
+    params.outer = kMainWindow;
+    params.caption = "Bare";
+    const HostWindow window = host.CreateWindow(params);
     EXPECT_EQ(host.FrameExtents(window), Margins{});
     host.ShowWindow(window, ShowState::Normal);
 

@@ -5,9 +5,9 @@
 namespace testing_support {
 
 TimerHog::TimerHog() {
-    winsys::WindowSpec spec;
-    spec.kind = winsys::WindowKind::MessageOnly;
-    window_ = winsys::System().CreateWindow(spec);
+    winsys::WindowParams params;
+    params.kind = winsys::WindowKind::MessageOnly;
+    window_ = winsys::System().CreateWindow(params);
     for (std::uintptr_t id = 1; winsys::System().TimerCount() < winsys::WindowSystem::kMaxTimers;
          ++id) {
         winsys::System().SetTimer(window_, id, 100000);

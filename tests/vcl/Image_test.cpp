@@ -99,11 +99,11 @@ TEST(Image, IsOpaqueOnlyWhenItsPictureCoversIt) {
 // On screen: an image inside a windowed control inside a top-level window.
 TEST(Image, AChangeOfItsPictureRepaintsItsAreaOnTheScreen) {
     winsys::HeadlessHost& Host = winsys::InstallHeadlessHost();
-    winsys::WindowSpec Spec;
-    Spec.kind = winsys::WindowKind::TopLevel;
-    Spec.bounds = {0, 0, 60, 40};
-    Spec.visible = true;
-    const winsys::HWND Top = winsys::System().CreateWindow(Spec);
+    winsys::WindowParams Params;
+    Params.kind = winsys::WindowKind::TopLevel;
+    Params.bounds = {0, 0, 60, 40};
+    Params.visible = true;
+    const winsys::HWND Top = winsys::System().CreateWindow(Params);
 
     TWinControl Board(nullptr);
     Board.SetParentWindow(Top);

@@ -49,22 +49,22 @@ private:
 class WindowSystemTest : public ::testing::Test {
 protected:
     HWND MakeTopLevel(Recorder& handler, bool visible = true) {
-        WindowSpec spec;
-        spec.kind = WindowKind::TopLevel;
-        spec.bounds = {100, 100, 100 + 200, 100 + 150};
-        spec.caption = "Top";
-        spec.visible = visible;
-        spec.handler = &handler;
-        return system.CreateWindow(spec);
+        WindowParams params;
+        params.kind = WindowKind::TopLevel;
+        params.bounds = {100, 100, 100 + 200, 100 + 150};
+        params.caption = "Top";
+        params.visible = visible;
+        params.handler = &handler;
+        return system.CreateWindow(params);
     }
 
     HWND MakeChild(HWND parent, Recorder& handler, Rect bounds) {
-        WindowSpec spec;
-        spec.parent = parent;
-        spec.bounds = bounds;
-        spec.visible = true;
-        spec.handler = &handler;
-        return system.CreateWindow(spec);
+        WindowParams params;
+        params.parent = parent;
+        params.bounds = bounds;
+        params.visible = true;
+        params.handler = &handler;
+        return system.CreateWindow(params);
     }
 
     // Handles everything pending now; returns the messages in the order they were taken.

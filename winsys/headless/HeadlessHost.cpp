@@ -27,11 +27,11 @@ std::optional<HostEvent> HeadlessHost::NextEvent() {
     return event;
 }
 
-HostWindow HeadlessHost::CreateWindow(const HostWindowSpec& spec) {
+HostWindow HeadlessHost::CreateWindow(const HostWindowParams& params) {
     WindowRecord record;
-    record.spec = spec;
-    record.spec.icon = nullptr;  // the caller's pixels need not outlive the call
-    record.outer = spec.outer;
+    record.params = params;
+    record.params.icon = nullptr;  // the caller's pixels need not outlive the call
+    record.outer = params.outer;
     windows_.push_back(std::move(record));
     return static_cast<HostWindow>(windows_.size());
 }

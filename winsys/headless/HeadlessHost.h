@@ -16,7 +16,7 @@ namespace winsys {
 class HeadlessHost final : public Host {
 public:
     struct WindowRecord {
-        HostWindowSpec spec;
+        HostWindowParams params;
         ShowState state = ShowState::Hidden;
         Rect outer;
         Surface presented;     // what the window shows
@@ -45,7 +45,7 @@ public:
     void Wait(std::optional<Millis> until) override;
     std::optional<HostEvent> NextEvent() override;
 
-    HostWindow CreateWindow(const HostWindowSpec& spec) override;
+    HostWindow CreateWindow(const HostWindowParams& params) override;
     void ShowWindow(HostWindow window, ShowState state) override;
     void SetWindowBounds(HostWindow window, Rect outer) override;
     Margins FrameExtents(HostWindow window) const override;

@@ -184,20 +184,21 @@ std::optional<HostEvent> SdlHost::NextEvent() {
     return next;
 }
 
-HostWindow SdlHost::CreateWindow(const HostWindowSpec& spec) {
-    const Uint32 flags = SDL_WINDOW_HIDDEN | (spec.sizeable ? SDL_WINDOW_RESIZABLE : 0);
+HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (params.sizeable ? SDL_WINDOW_RESIZABLE : 0);
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> made(
-        SDL_CreateWindow(spec.caption.c_str(), spec.outer.left, spec.outer.top,
-                         std::max(1, spec.outer.Width()), std::max(1, spec.outer.Height()), flags),
+        SDL_CreateWindow(params.caption.c_str(), params.outer.left, params.outer.top,
+                         std::max(1, params.outer.Width()), std::max(1, params.outer.Height()),
+                         flags),
         SDL_DestroyWindow);
     if (!made) {
-        throw SdlError("Cannot create the window \"" + spec.caption + "\": " + SdlReason());
+        throw SdlError("Cannot create the window \"" + params.caption + "\": " + SdlReason());
     }
     SDL_Window* sdl = made.get();
-    x11::SetTaskBarName(sdl, spec.title);
-    x11::SetFrameFunctions(sdl, spec.sizeable, spec.minimizeBox, spec.maximizeBox);
-    if (spec.icon != nullptr && !spec.icon->IsEmpty()) {
-        SetIcon(sdl, *spec.icon);
+    x11::SetTaskBarName(sdl, params.title);
+    x11::SetFrameFunctions(sdl, params.sizeable, params.minimizeBox, params.maximizeBox);
+    if (params.icon != nullptr && !params.icon->IsEmpty()) {
+        SetIcon(sdl, *params.icon);
     }
 
     // SDL places a new window's frame at the given corner; its size is the client's, so the
@@ -205,7 +206,7 @@ HostWindow SdlHost::CreateWindow(const HostWindowSpec& spec) {
     Window window;
     window.sdl = sdl;
     window.frameGuess = x11::AskFrameExtents(sdl, kFramePatience).value_or(Margins{});
-    window.client = ClientSize(spec.outer, window.frameGuess);
+    window.client = ClientSize(params.outer, window.frameGuess);
     window.state = ShowState::Hidden;
     SDL_SetWindowSize(sdl, window.client.width, window.client.height);
 

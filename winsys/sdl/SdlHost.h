@@ -31,7 +31,7 @@ public:
     void Wait(std::optional<Millis> until) override;
     std::optional<HostEvent> NextEvent() override;
 
-    HostWindow CreateWindow(const HostWindowSpec& spec) override;
+    HostWindow CreateWindow(const HostWindowParams& params) override;
     void ShowWindow(HostWindow window, ShowState state) override;
     void SetWindowBounds(HostWindow window, Rect outer) override;
     Margins FrameExtents(HostWindow window) const override;
