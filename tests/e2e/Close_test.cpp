@@ -1,0 +1,67 @@
+#include <sys/wait.h>
+
+#include <functional>
+#include <string>
+
+#include "GameTest.h"
+
+namespace e2e {
+namespace {
+
+struct Closing {
+    const char* name;
+    std::function<void(Screen&, XWindow client)> close;
+    bool keepSessionBus;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+    *out << closing.name;
+}
+
+class CloseTest : public GameTest, public ::testing::WithParamInterface<Closing> {};
+
+// However the window is closed, the game ends with exit code 0 and leaves no process behind:
+// none in its process group, and none that detached from it (the test adopts orphans). Without
+// a session bus, nothing may start one that outlives the game.
+TEST_P(CloseTest, ClosingTheWindowEndsTheGameCleanly) {
+    StartGame(GetParam().keepSessionBus);
+    ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
+    Game first;
+    first.Step();
+    ASSERT_TRUE(WaitUntil([&] { return GrabBoard() == first.Picture(); }))
+        << "the game never showed its first step";
+
+    GetParam().close(x_, client_);
+    const auto status = game_->WaitForExit(kPatience);
+    ASSERT_TRUE(status.has_value()) << "the game is still running after its window was closed";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << DescribeStatus(*status);
+
+    std::vector<std::string> left;
+    const bool none = WaitUntil([&] {
+        left = game_->LeftBehind();
+        return left.empty();
+    });
+    EXPECT_TRUE(none) << "left behind: " << testing::PrintToString(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, CloseTest,
+    ::testing::Values(
+        // What a task bar's or a pager's Close asks of the window manager.
+        Closing{"TaskBar", [](Screen& x, XWindow client) { x.RequestClose(client); }, true},
+        Closing{"TaskBarWithoutSessionBus",
+                [](Screen& x, XWindow client) { x.RequestClose(client); }, false},
+        // What the window manager sends when the close box is clicked.
+        Closing{"CloseBox", [](Screen& x, XWindow client) { x.SendDeleteWindow(client); }, true},
+        // The window manager's key for closing the active window.
+        Closing{"AltF4",
+                [](Screen& x, XWindow) {
+                    x.Key("Alt_L", true);
+                    x.Tap("F4");
+                    x.Key("Alt_L", false);
+                },
+                true}),
+    [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,65 @@
+#include "GameTest.h"
+
+#include <sys/wait.h>
+
+namespace e2e {
+
+void GameTest::SetUp() {
+    ASSERT_TRUE(x_.HasWindowManager())
+        << "these tests need a window manager: run them through scripts/with-display";
+}
+
+void GameTest::StartGame(bool keepSessionBus) {
+    game_.reset();
+    client_ = 0;
+    game_ = std::make_unique<Program>(SNAKE_EXECUTABLE, keepSessionBus);
+    const bool shown = WaitUntil([&] {
+        if (game_->HasExited()) {
+            return true;
+        }
+        client_ = x_.FindClient("Form1", game_->Pid());
+        return client_ != 0 && x_.IsShown(client_);
+    });
+    ASSERT_FALSE(game_->HasExited())
+        << "the game ended at start-up with " << DescribeStatus(*game_->WaitForExit(0ms));
+    ASSERT_TRUE(shown) << "no window \"Form1\" of the game came on the screen";
+    clientArea_ = x_.Bounds(client_);
+}
+
+bool GameTest::WaitUntilActive() {
+    return WaitUntil(
+        [&] { return x_.ActiveWindow() == client_ && x_.IsInside(x_.KeyboardFocus(), client_); });
+}
+
+Pixels GameTest::GrabClient() const {
+    return x_.Grab(client_, {0, 0, clientArea_.width, clientArea_.height});
+}
+
+Pixels GameTest::GrabBoard() const {
+    return x_.Grab(client_, kBoardArea);
+}
+
+std::optional<Sighting> GameTest::NextPicture(const Pixels& shown) {
+    std::optional<Sighting> seen;
+    Sighting candidate;
+    lastLook_ = Clock::now();
+    WaitUntil([&] {
+        const auto now = Clock::now();
+        Pixels pixels = GrabBoard();
+        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastLook_);
+        lastLook_ = now;
+        if (pixels == shown) {
+            candidate.pixels.clear();
+            return false;
+        }
+        if (pixels != candidate.pixels) {
+            candidate = Sighting{std::move(pixels), now, gap};
+            return false;
+        }
+        seen = std::move(candidate);
+        return true;
+    });
+    return seen;
+}
+
+}  // namespace e2e

@@ -1,0 +1,160 @@
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameTest.h"
+
+namespace e2e {
+namespace {
+
+struct Turn {
+    const char* key;
+    Heading heading;
+};
+
+// The game left alone, step by step, as long as it stays in its opening.
+std::optional<Game> LeftAloneShowing(const Pixels& pixels) {
+    Game game;
+    for (int step = 1; step < 20; ++step) {
+        game.Step();
+        if (game.Picture() == pixels) {
+            return game;
+        }
+    }
+    return std::nullopt;
+}
+
+class KeyboardTest : public GameTest {
+protected:
+    enum class Result { AtTheNextStep, OneStepLate, Wrong };
+
+    // Presses and releases `turn.key` now, while the board shows `game`'s picture, and follows
+    // the next pictures: the release turns the snake at the next step. When the test was too
+    // slow to beat that step, it turns at the one after.
+    Result Steer(Game& game, Turn turn) {
+        x_.Tap(turn.key);
+        Game straight = game;
+        straight.Step();
+        Game turned = game;
+        turned.Steer(turn.heading);
+        turned.Step();
+
+        const auto next = NextPicture(game.Picture());
+        if (!next) {
+            ADD_FAILURE() << "no tick came " << game.Describe();
+            return Result::Wrong;
+        }
+        if (next->pixels == turned.Picture()) {
+            game = turned;
+            return Result::AtTheNextStep;
+        }
+        if (next->pixels != straight.Picture()) {
+            ADD_FAILURE() << "after releasing " << turn.key << "\n"
+                          << SamePicture(next->pixels, turned.Picture()).message();
+            return Result::Wrong;
+        }
+        Game late = straight;
+        late.Steer(turn.heading);
+        late.Step();
+        const auto after = NextPicture(straight.Picture());
+        if (!after || after->pixels != late.Picture()) {
+            ADD_FAILURE()
+                << "releasing " << turn.key << " did not turn the snake\n"
+                << SamePicture(after ? after->pixels : Pixels{}, late.Picture()).message();
+            return Result::Wrong;
+        }
+        game = late;
+        return Result::OneStepLate;
+    }
+
+    // Steers right after a tick, with each of `turns` in turn until one takes effect at the
+    // very next step. Each must turn the snake at the next step or, when the test was slow,
+    // the one after; a snake that always turns one step late fails.
+    void ExpectSteering(Game& game, const std::vector<Turn>& turns) {
+        for (const Turn& turn : turns) {
+            switch (Steer(game, turn)) {
+                case Result::AtTheNextStep:
+                    return;
+                case Result::Wrong:
+                    return;
+                case Result::OneStepLate:
+                    break;
+            }
+            Game stepped = game;
+            stepped.Step();
+            const auto fresh = NextPicture(game.Picture());
+            ASSERT_TRUE(fresh.has_value()) << "no tick came " << game.Describe();
+            ASSERT_TRUE(SamePicture(fresh->pixels, stepped.Picture()));
+            game = stepped;
+        }
+        ADD_FAILURE() << "every release turned the snake one step late";
+    }
+
+    // Waits for the next tick while the snake is left alone.
+    Game NextLeftAloneStep() {
+        Pixels shown = GrabBoard();
+        for (;;) {
+            const auto next = NextPicture(shown);
+            if (!next) {
+                ADD_FAILURE() << "no tick came";
+                return Game{};
+            }
+            if (next->pixels == Game{}.Picture()) {
+                shown = next->pixels;  // the window's first picture, before the first tick
+                continue;
+            }
+            const auto game = LeftAloneShowing(next->pixels);
+            if (!game) {
+                ADD_FAILURE() << "the snake was steered without an arrow key: the board shows "
+                              << DescribePicture(next->pixels);
+                return Game{};
+            }
+            return *game;
+        }
+    }
+};
+
+const std::vector<Turn> kTurns{
+    {"Up", Heading::Up}, {"Left", Heading::Left}, {"Down", Heading::Down}};
+
+// No click first: the window gets the keyboard when it opens, and gives it to the board.
+TEST_F(KeyboardTest, ArrowKeySteersStraightAfterStartUp) {
+    StartGame();
+    ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
+    Game game;
+    game.Step();
+    ASSERT_TRUE(WaitUntil([&] { return GrabBoard() == game.Picture(); }))
+        << "the first tick's picture never came: the board shows " << DescribePicture(GrabBoard());
+    ExpectSteering(game, kTurns);
+}
+
+// An arrow key held while the window loses the keyboard is let go elsewhere: that must not
+// steer, nor keys typed into the other window; once the game is active again, keys steer.
+TEST_F(KeyboardTest, ArrowKeySteersAfterAnotherWindowHadTheKeyboard) {
+    StartGame();
+    ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
+
+    x_.Key("Down", true);
+    const XWindow other = x_.CreateWindow({900, 700, 160, 100}, "Elsewhere");
+    x_.Map(other);
+    ASSERT_TRUE(WaitUntil([&] { return x_.IsShown(other); }));
+    x_.Activate(other);
+    ASSERT_TRUE(WaitUntil([&] {
+        return x_.ActiveWindow() == other && x_.IsInside(x_.KeyboardFocus(), other);
+    })) << "the other window never became the active one";
+    x_.Key("Down", false);
+    x_.Tap("Up");
+
+    // Two ticks later, the snake is still crawling right.
+    Game game = NextLeftAloneStep();
+    game = NextLeftAloneStep();
+
+    x_.Activate(client_);
+    ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one again";
+    game = NextLeftAloneStep();
+    ExpectSteering(game, kTurns);
+    x_.Destroy(other);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,113 @@
+#include <algorithm>
+#include <iostream>
+
+#include "GameTest.h"
+
+namespace e2e {
+namespace {
+
+// The first tick comes 400 ms after the board is made, which is after the program started: a
+// picture taken before then is surely one from before the first tick.
+constexpr std::chrono::milliseconds kFirstTick = 400ms;
+
+bool IsOnBoard(int x, int y) {
+    return x >= kBoardArea.x && x < kBoardArea.x + kBoardArea.width && y >= kBoardArea.y &&
+           y < kBoardArea.y + kBoardArea.height;
+}
+
+// Everything of the client area but the board is the window's background.
+::testing::AssertionResult BackgroundAroundTheBoard(const Pixels& client, Area area) {
+    if (client.size() != static_cast<std::size_t>(area.width * area.height)) {
+        return ::testing::AssertionFailure() << "the client area could not be read";
+    }
+    int wrong = 0;
+    auto failure = ::testing::AssertionFailure();
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            const std::uint32_t pixel = client[y * area.width + x];
+            if (!IsOnBoard(x, y) && pixel != kButtonFace && wrong++ < 5) {
+                failure << "\n  pixel (" << x << ", " << y << ") is " << std::hex << pixel
+                        << std::dec << ", not the button face";
+            }
+        }
+    }
+    return wrong == 0 ? ::testing::AssertionSuccess() : failure;
+}
+
+Pixels BoardOf(const Pixels& client, Area area) {
+    Pixels board;
+    for (int y = kBoardArea.y; y < kBoardArea.y + kBoardArea.height; ++y) {
+        const auto row = client.begin() + y * area.width + kBoardArea.x;
+        board.insert(board.end(), row, row + kBoardArea.width);
+    }
+    return board;
+}
+
+// The 40 rows above the board: the first of our pixels to be seen.
+bool ShowsTheStripAboveTheBoard(const Pixels& client, Area area) {
+    return client.size() == static_cast<std::size_t>(area.width * area.height) &&
+           std::all_of(client.begin(), client.begin() + kBoardArea.y * area.width,
+                       [](std::uint32_t pixel) { return pixel == kButtonFace; });
+}
+
+// The first picture is looked at as soon as the window shows anything of ours. When that look
+// comes too late to be sure it precedes the first tick (a loaded machine), or the test looks
+// away long enough to miss the first tick, the game is started again, up to three times in all.
+TEST_F(GameTest, BoardIsWhiteUntilTheFirstTickAndThenShowsTheFirstStep) {
+    Game start;
+    Game first = start;
+    first.Step();
+    bool sawWhite = false;
+    bool sawFirstTick = false;
+    for (int run = 1; run <= 3; ++run) {
+        StartGame();
+        ASSERT_GE(clientArea_.width, kBoardArea.x + kBoardArea.width);
+        ASSERT_GE(clientArea_.height, kBoardArea.y + kBoardArea.height);
+
+        // The same twice in a row: a picture is never taken while it is being put on the screen.
+        Pixels client;
+        Pixels before;
+        Clock::time_point lookedAt;
+        ASSERT_TRUE(WaitUntil([&] {
+            const auto now = Clock::now();
+            Pixels pixels = GrabClient();
+            if (pixels != before || !ShowsTheStripAboveTheBoard(pixels, clientArea_)) {
+                before = std::move(pixels);
+                lookedAt = now;
+                return false;
+            }
+            client = std::move(pixels);
+            return true;
+        })) << "the window never showed its background above the board";
+        EXPECT_TRUE(BackgroundAroundTheBoard(client, clientArea_));
+
+        const Pixels board = BoardOf(client, clientArea_);
+        const bool early = lookedAt < game_->StartedAt() + kFirstTick;
+        if (!early && board == first.Picture()) {
+            std::cerr << "note: run " << run << " showed its first picture only after the first "
+                      << "tick could have come\n";
+            sawFirstTick = true;
+            continue;
+        }
+        ASSERT_TRUE(SamePicture(board, start.Picture())) << "before the first tick";
+        sawWhite = true;
+
+        const auto next = NextPicture(board);
+        ASSERT_TRUE(next.has_value()) << "no tick changed the white board";
+        if (next->pixels != first.Picture() && next->gap >= kFirstTick) {
+            std::cerr << "note: run " << run << " looked away for " << next->gap.count()
+                      << " ms and missed the first tick\n";
+            continue;
+        }
+        EXPECT_TRUE(SamePicture(next->pixels, first.Picture())) << "the first tick";
+        EXPECT_TRUE(BackgroundAroundTheBoard(GrabClient(), clientArea_)) << "after the first tick";
+        return;
+    }
+    EXPECT_TRUE(sawFirstTick) << "no run let the test see the first tick's picture";
+    if (!sawWhite) {
+        std::cerr << "note: no run showed its first picture early enough to see the white board\n";
+    }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// The program under test, started as a child process with no arguments, in a process group of
+// its own. The test process adopts whatever the program leaves orphaned (it is a subreaper), so
+// that a daemon the program started shows up here even after it detached. The destructor ends
+// and reaps whatever is still running.
+class Program {
+public:
+    // With `keepSessionBus` false the program starts without DBUS_SESSION_BUS_ADDRESS, as from a
+    // session that has no bus.
+    explicit Program(const std::string& path, bool keepSessionBus = true);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    pid_t Pid() const { return pid_; }
+    std::chrono::steady_clock::time_point StartedAt() const { return startedAt_; }
+
+    bool HasExited();
+    // The wait status once the program has ended; nothing when `limit` passed first.
+    std::optional<int> WaitForExit(std::chrono::milliseconds limit);
+
+    // Every other process still in the program's group or orphaned to the test, as
+    // "PID NAME"; the program itself is not listed.
+    std::vector<std::string> LeftBehind() const;
+
+private:
+    void KillLeftBehind();
+
+    pid_t pid_ = -1;
+    std::optional<int> status_;
+    std::chrono::steady_clock::time_point startedAt_;
+};
+
+// "exit code N", "killed by signal N", for messages.
+std::string DescribeStatus(int status);
+
+}  // namespace e2e
