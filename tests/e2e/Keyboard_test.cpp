@@ -90,14 +90,14 @@ protected:
         ADD_FAILURE() << "every release turned the snake one step late";
     }
 
-    // Waits for the next tick while the snake is left alone.
-    Game NextLeftAloneStep() {
+    // Waits for the next tick while the snake is left alone; nothing when it did not come.
+    std::optional<Game> NextLeftAloneStep() {
         Pixels shown = GrabBoard();
         for (;;) {
             const auto next = NextPicture(shown);
             if (!next) {
                 ADD_FAILURE() << "no tick came";
-                return Game{};
+                return std::nullopt;
             }
             if (next->pixels == Game{}.Picture()) {
                 shown = next->pixels;  // the window's first picture, before the first tick
@@ -107,9 +107,8 @@ protected:
             if (!game) {
                 ADD_FAILURE() << "the snake was steered without an arrow key: the board shows "
                               << DescribePicture(next->pixels);
-                return Game{};
             }
-            return *game;
+            return game;
         }
     }
 };
@@ -146,13 +145,15 @@ TEST_F(KeyboardTest, ArrowKeySteersAfterAnotherWindowHadTheKeyboard) {
     x_.Tap("Up");
 
     // Two ticks later, the snake is still crawling right.
-    Game game = NextLeftAloneStep();
-    game = NextLeftAloneStep();
+    for (int tick = 0; tick < 2; ++tick) {
+        ASSERT_TRUE(NextLeftAloneStep().has_value());
+    }
 
     x_.Activate(client_);
     ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one again";
-    game = NextLeftAloneStep();
-    ExpectSteering(game, kTurns);
+    std::optional<Game> game = NextLeftAloneStep();
+    ASSERT_TRUE(game.has_value());
+    ExpectSteering(*game, kTurns);
     x_.Destroy(other);
 }
 
