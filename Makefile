@@ -5,7 +5,7 @@ TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps format $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test deps format footprint $(BUILDS) $(TESTS) test-fuzz
 
 play: deps build-release
 	./build/release/app/snake
@@ -34,6 +34,10 @@ test-fuzz: build-fuzz
 		-dict=tests/fuzz/FormDescription.dict -max_total_time=$(FUZZ_SECONDS) \
 		-timeout=10 -rss_limit_mb=2048 -max_len=4096 \
 		-artifact_prefix=$(FUZZ_DIR)/artifacts/ -print_final_stats=1
+
+# Start-up time, memory and processor use of the real game; not part of `test`.
+footprint: deps build-release
+	bench/footprint
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

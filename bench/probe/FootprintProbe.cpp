@@ -1,0 +1,269 @@
+// Starts the game once on the current display and measures it from outside: the time from
+// start to its first complete picture on the screen, then, when asked, the processor time it
+// uses over some seconds of play with nothing pressed, and its peak memory just before its window
+// is closed as a person would close it.
+//
+//   footprint_probe SNAKE PLAY_SECONDS
+//
+// Prints one line of figures:
+//   first_picture_ms start_cpu_ms peak_kb hwm_kb cpu_ticks cpu_ns play_ms exit_code
+// where start_cpu_ms is the processor time the game had used by its first picture (which,
+// unlike the wall time, a loaded machine does not stretch), peak_kb the largest resident size
+// over its whole life (from wait4) and hwm_kb its VmHWM just before its window was closed.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr unsigned long kButtonFace = 0xF0F0F0;
+constexpr unsigned long kWhite = 0xFFFFFF;
+// A pixel of the 40-pixel strip above the board, and the middle of the board, in the client.
+constexpr int kStripX = 400;
+constexpr int kStripY = 20;
+constexpr int kBoardX = 160;
+constexpr int kBoardY = 140;
+
+[[noreturn]] void Fail(const std::string& message) {
+    std::fprintf(stderr, "footprint_probe: %s\n", message.c_str());
+    std::exit(2);
+}
+
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+std::optional<long> Cardinal(Display* display, Window window, const char* name) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    std::optional<long> value;
+    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
+                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success &&
+        data != nullptr && format == 32 && count == 1) {
+        value = *reinterpret_cast<long*>(data);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return value;
+}
+
+// The window that the process `pid` made, once the window manager lists it among its clients:
+// one round trip a look, so that looking often takes little from the game.
+Window FindWindowOf(Display* display, pid_t pid) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long remaining = 0;
+    unsigned char* data = nullptr;
+    Window found = 0;
+    if (XGetWindowProperty(display, DefaultRootWindow(display),
+                           XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 1024, False,
+                           XA_WINDOW, &type, &format, &count, &remaining, &data) == Success &&
+        data != nullptr && format == 32) {
+        const auto* clients = reinterpret_cast<const Window*>(data);
+        for (unsigned long i = 0; i < count && found == 0; ++i) {
+            if (Cardinal(display, clients[i], "_NET_WM_PID") == pid) {
+                found = clients[i];
+            }
+        }
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return found;
+}
+
+std::optional<unsigned long> PixelAt(Display* display, Window window, int x, int y) {
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr) {
+        return std::nullopt;
+    }
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
+// utime + stime, in clock ticks, of the whole process.
+long long CpuTicks(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(file, line);
+    const auto close = line.rfind(')');
+    if (close == std::string::npos) {
+        Fail("cannot read /proc/" + std::to_string(pid) + "/stat");
+    }
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    long long utime = 0;
+    long long stime = 0;
+    // Fields 3 to 13 come before utime (14) and stime (15).
+    for (int number = 3; number <= 15 && fields >> field; ++number) {
+        if (number == 14) {
+            utime = std::stoll(field);
+        } else if (number == 15) {
+            stime = std::stoll(field);
+        }
+    }
+    return utime + stime;
+}
+
+// The same in nanoseconds, summed over the process's threads: finer than clock ticks.
+long long CpuNanoseconds(pid_t pid) {
+    long long total = 0;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream file(task.path() / "schedstat");
+        long long onCpu = 0;
+        if (file >> onCpu) {
+            total += onCpu;
+        }
+    }
+    return total;
+}
+
+long PeakKilobytes(pid_t pid) {
+    std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::stol(line.substr(6));
+        }
+    }
+    Fail("no VmHWM in /proc/" + std::to_string(pid) + "/status");
+}
+
+void RequestClose(Display* display, Window client) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = client;
+    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = CurrentTime;
+    event.xclient.data.l[1] = 2;  // as a task bar asks
+    XSendEvent(display, DefaultRootWindow(display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    XSync(display, False);
+}
+
+struct Ended {
+    int exitCode = 0;
+    long maxRssKilobytes = 0;
+};
+
+std::optional<Ended> WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
+    const auto deadline = Clock::now() + limit;
+    while (Clock::now() < deadline) {
+        int status = 0;
+        rusage usage{};
+        if (wait4(pid, &status, WNOHANG, &usage) == pid) {
+            return Ended{WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status),
+                         usage.ru_maxrss};
+        }
+        std::this_thread::sleep_for(5ms);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s SNAKE PLAY_SECONDS\n", argv[0]);
+        return 2;
+    }
+    const std::string snake = argv[1];
+    const int playSeconds = std::atoi(argv[2]);
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        Fail("no X display");
+    }
+    XSetErrorHandler(IgnoreError);
+
+    char* arguments[] = {argv[1], nullptr};
+    pid_t pid = 0;
+    const auto started = Clock::now();
+    if (const int error = posix_spawn(&pid, snake.c_str(), nullptr, nullptr, arguments, environ);
+        error != 0) {
+        Fail("cannot start " + snake + ": " + std::strerror(error));
+    }
+
+    // Looks every millisecond: the figure is the first look that shows the picture.
+    Window client = 0;
+    std::optional<double> firstPicture;
+    double startCpuMs = 0;
+    const auto deadline = started + 10s;
+    while (!firstPicture && Clock::now() < deadline) {
+        if (client == 0) {
+            client = FindWindowOf(display, pid);
+        }
+        if (client != 0 && PixelAt(display, client, kStripX, kStripY) == kButtonFace &&
+            PixelAt(display, client, kBoardX, kBoardY) == kWhite) {
+            firstPicture =
+                std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            startCpuMs = static_cast<double>(CpuNanoseconds(pid)) / 1e6;
+            break;
+        }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            Fail("the game ended before it showed a picture");
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    if (!firstPicture) {
+        kill(pid, SIGKILL);
+        Fail("the game showed no picture within 10 s");
+    }
+
+    // Play starts once start-up is surely over: after the first tick.
+    long long ticks = 0;
+    long long nanoseconds = 0;
+    double playMs = 0;
+    if (playSeconds > 0) {
+        std::this_thread::sleep_for(1s);
+        const auto playFrom = Clock::now();
+        const long long ticksFrom = CpuTicks(pid);
+        const long long nanosecondsFrom = CpuNanoseconds(pid);
+        std::this_thread::sleep_for(std::chrono::seconds(playSeconds));
+        ticks = CpuTicks(pid) - ticksFrom;
+        nanoseconds = CpuNanoseconds(pid) - nanosecondsFrom;
+        playMs = std::chrono::duration<double, std::milli>(Clock::now() - playFrom).count();
+    }
+
+    const long highWater = PeakKilobytes(pid);
+    RequestClose(display, client);
+    const auto ended = WaitForExit(pid, 5s);
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        Fail("the game did not end when its window was closed");
+    }
+    XCloseDisplay(display);
+    std::printf("%.1f %.1f %ld %ld %lld %lld %.0f %d\n", *firstPicture, startCpuMs,
+                ended->maxRssKilobytes, highWater, ticks, nanoseconds, playMs, ended->exitCode);
+    return 0;
+}
