@@ -26,10 +26,7 @@ class CloseTest : public GameTest, public ::testing::WithParamInterface<Closing>
 TEST_P(CloseTest, ClosingTheWindowEndsTheGameCleanly) {
     StartGame(GetParam().keepSessionBus);
     ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
-    Game first;
-    first.Step();
-    ASSERT_TRUE(WaitUntil([&] { return GrabBoard() == first.Picture(); }))
-        << "the game never showed its first step";
+    ASSERT_TRUE(NextLeftAloneStep().has_value()) << "the game is not playing";
 
     GetParam().close(x_, client_);
     const auto status = game_->WaitForExit(kPatience);

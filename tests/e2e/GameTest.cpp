@@ -62,4 +62,30 @@ std::optional<Sighting> GameTest::NextPicture(const Pixels& shown) {
     return seen;
 }
 
+std::optional<Game> GameTest::NextLeftAloneStep() {
+    Pixels shown = GrabBoard();
+    for (;;) {
+        const auto next = NextPicture(shown);
+        if (!next) {
+            ADD_FAILURE() << "no tick came";
+            return std::nullopt;
+        }
+        if (next->pixels == Game{}.Picture()) {
+            shown = next->pixels;  // the window's first picture, before the first tick
+            continue;
+        }
+        // Left alone, the snake crawls right along its row for 19 steps.
+        Game game;
+        for (int step = 1; step < 20; ++step) {
+            game.Step();
+            if (game.Picture() == next->pixels) {
+                return game;
+            }
+        }
+        ADD_FAILURE() << "the snake was steered without an arrow key: the board shows "
+                      << DescribePicture(next->pixels);
+        return std::nullopt;
+    }
+}
+
 }  // namespace e2e

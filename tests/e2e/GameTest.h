@@ -67,6 +67,9 @@ protected:
     // Waits until the board shows a picture other than `shown`, and the same again at a second
     // look, so that a picture is never taken while it is being put on the screen.
     std::optional<Sighting> NextPicture(const Pixels& shown);
+    // Waits for the next tick while the snake has not been steered, and tells which step it
+    // shows; nothing, and a failure, when no tick came or the snake was steered.
+    std::optional<Game> NextLeftAloneStep();
 
     Screen x_;
     std::unique_ptr<Program> game_;

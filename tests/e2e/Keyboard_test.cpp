@@ -12,18 +12,6 @@ struct Turn {
     Heading heading;
 };
 
-// The game left alone, step by step, as long as it stays in its opening.
-std::optional<Game> LeftAloneShowing(const Pixels& pixels) {
-    Game game;
-    for (int step = 1; step < 20; ++step) {
-        game.Step();
-        if (game.Picture() == pixels) {
-            return game;
-        }
-    }
-    return std::nullopt;
-}
-
 class KeyboardTest : public GameTest {
 protected:
     enum class Result { AtTheNextStep, OneStepLate, Wrong };
@@ -89,28 +77,6 @@ protected:
         }
         ADD_FAILURE() << "every release turned the snake one step late";
     }
-
-    // Waits for the next tick while the snake is left alone; nothing when it did not come.
-    std::optional<Game> NextLeftAloneStep() {
-        Pixels shown = GrabBoard();
-        for (;;) {
-            const auto next = NextPicture(shown);
-            if (!next) {
-                ADD_FAILURE() << "no tick came";
-                return std::nullopt;
-            }
-            if (next->pixels == Game{}.Picture()) {
-                shown = next->pixels;  // the window's first picture, before the first tick
-                continue;
-            }
-            const auto game = LeftAloneShowing(next->pixels);
-            if (!game) {
-                ADD_FAILURE() << "the snake was steered without an arrow key: the board shows "
-                              << DescribePicture(next->pixels);
-            }
-            return game;
-        }
-    }
 };
 
 const std::vector<Turn> kTurns{
@@ -120,11 +86,9 @@ const std::vector<Turn> kTurns{
 TEST_F(KeyboardTest, ArrowKeySteersStraightAfterStartUp) {
     StartGame();
     ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
-    Game game;
-    game.Step();
-    ASSERT_TRUE(WaitUntil([&] { return GrabBoard() == game.Picture(); }))
-        << "the first tick's picture never came: the board shows " << DescribePicture(GrabBoard());
-    ExpectSteering(game, kTurns);
+    std::optional<Game> game = NextLeftAloneStep();  // the first tick, unless the test was slow
+    ASSERT_TRUE(game.has_value());
+    ExpectSteering(*game, kTurns);
 }
 
 // An arrow key held while the window loses the keyboard is let go elsewhere: that must not
