@@ -103,7 +103,19 @@ void WindowSystem::EndPaint(HWND hwnd, const PaintStruct& paint) {
     if (top == nullptr || paint.dc.Target() == nullptr || paint.dc.Clip().IsEmpty()) {
         return;
     }
-    PresentSurface(*top, paint.dc.Clip());
+    top->unpresented = Union(top->unpresented, paint.dc.Clip());
+    PresentWhenComplete(*top);
+}
+
+// The host gets the window's pixels once all its windows have painted, so that the screen never
+// shows a parent painted and its child not yet.
+void WindowSystem::PresentWhenComplete(Window& top) {
+    if (top.unpresented.IsEmpty() || FindInvalidIn(top) != HWND::Null) {
+        return;
+    }
+    const Rect dirty = top.unpresented;
+    top.unpresented = {};
+    PresentSurface(top, dirty);
 }
 
 void WindowSystem::PresentSurface(Window& window, const Rect& dirty) {

@@ -33,6 +33,7 @@ struct WindowSystem::Window {
     ScrollInfo barInfo[2];
     std::optional<ScrollBar> dragging;  // the scroll bar whose thumb the mouse holds
     std::int32_t dragOffset = 0;
+    Rect unpresented;  // painted, held back until no window inside is left to paint
 };
 
 namespace detail {

@@ -484,6 +484,9 @@ LRESULT WindowSystem::DispatchMessage(const MSG& msg) {
     const LRESULT result = SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
     if (msg.message == WM_PAINT) {
         ValidateRect(msg.hwnd);  // a window that paints nothing must not be asked forever
+        if (Window* top = TopLevelOf(msg.hwnd)) {
+            PresentWhenComplete(*top);
+        }
     }
     return result;
 }

@@ -152,6 +152,7 @@ private:
     void ResizeSurface(Window& window);
     void PaintScrollBars(Window& window);
     void PresentSurface(Window& window, const Rect& dirty);
+    void PresentWhenComplete(Window& top);
     void ApplyClientSize(Window& window, Size client, ShowState state);
 
     void PumpHostEvents();

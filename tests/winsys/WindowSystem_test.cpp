@@ -194,6 +194,8 @@ TEST_F(WindowSystemTest, ChildPaintsOverItsParentAndTheHostGetsTheWholeArea) {
     MakeChild(top, child_handler, {10, 20, 30, 35});
     Pump();
 
+    // One hand-over, once both have painted: never the parent alone.
+    EXPECT_EQ(host.Window(host.LastWindow()).presentCount, 1);
     const auto& shown = host.Window(host.LastWindow()).presented;
     ASSERT_EQ(shown.Width(), 200);
     EXPECT_EQ(shown.At(9, 20), 0x111111u);

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,14 +26,21 @@ std::string SdlReason() {
     return reason != nullptr && *reason != '\0' ? reason : "no reason given";
 }
 
-// With no session bus named, libdbus starts one of its own when SDL connects, and that daemon
-// outlives the program. An address of a kind libdbus does not know makes the connection fail
-// at once, and SDL goes on without D-Bus, which this host needs for nothing.
-void KeepDBusFromStartingABus() {
-    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-    if (address == nullptr || *address == '\0') {
-        setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    }
+// SDL reaches for D-Bus (the screen saver, input methods), which this host needs for nothing:
+// with no session bus named, libdbus would even start one of its own that outlives the
+// program. An address of a kind libdbus does not know makes every connection fail at once, and
+// SDL goes on without D-Bus. Both buses are left alone for the same reason: connecting costs
+// start-up time.
+void KeepAwayFromDBus() {
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
+}
+
+// The game reads no text, so the table of compose sequences that opening the X input method
+// loads is of no use; reading it is a good part of the start-up time. A table the user names
+// is still read.
+void SkipComposeTable() {
+    setenv("XCOMPOSEFILE", "/dev/null", 0);
 }
 
 Modifiers ModifiersOf(Uint16 mod) {
@@ -101,7 +108,9 @@ SdlHost::SdlHost() {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         throw SdlError("The screen is already in use by another host in this program");
     }
-    KeepDBusFromStartingABus();
+    KeepAwayFromDBus();
+    SkipComposeTable();
+    x11::IgnoreWakeUpsOfDestroyedWindows();
     // Ctrl+C ends the program as usual; SDL would turn it into a quit event nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A real screen or none: SDL would otherwise fall back to drawing nowhere. X11 first, where
@@ -334,7 +343,7 @@ void SdlHost::MessageBox(std::string_view caption, std::string_view text, Messag
     if (SDL_ShowSimpleMessageBox(MessageBoxFlag(icon), title.c_str(), message.c_str(),
                                  SDL_GetKeyboardFocus()) != 0) {
         // No box could be shown (on X11 it needs the core fonts): the message must not be lost.
-        std::cerr << title << ": " << message << std::endl;
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     }
 }
 

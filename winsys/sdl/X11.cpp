@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <poll.h>
 
@@ -116,7 +117,23 @@ bool WaitForChange(Display* display, ::Window window, Atom property, Clock::time
     }
 }
 
+XErrorHandler PreviousErrorHandler = nullptr;
+
+int IgnoreLostWakeUp(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow && error->request_code == X_SendEvent) {
+        return 0;
+    }
+    return PreviousErrorHandler != nullptr ? PreviousErrorHandler(display, error) : 0;
+}
+
 }  // namespace
+
+void IgnoreWakeUpsOfDestroyedWindows() {
+    const XErrorHandler previous = XSetErrorHandler(IgnoreLostWakeUp);
+    if (previous != IgnoreLostWakeUp) {
+        PreviousErrorHandler = previous;
+    }
+}
 
 std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience) {
     const auto handle = HandleOf(window);

@@ -14,6 +14,12 @@ struct SDL_SysWMmsg;
 // X11.cpp: their macros would clash with the window system's names.
 namespace winsys::x11 {
 
+// Keeps a wake-up that SDL sends to a window the server has just destroyed from ending the
+// program: Xlib's default handler exits on any error, and SDL reads that one only as it shuts
+// down. Every other error still goes to the handler that was there before. Call it before
+// SDL_Init, which saves the handler in force and puts it back when it closes its connections.
+void IgnoreWakeUpsOfDestroyedWindows();
+
 // Asks the window manager, for a window not yet shown, how wide its frame will be, and waits
 // up to `patience` for the answer. No frame when there is no window manager; nothing when it
 // did not answer in time or cannot be asked.
