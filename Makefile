@@ -7,7 +7,9 @@ FUZZ_DIR := build/fuzz
 
 .PHONY: play test deps format footprint $(BUILDS) $(TESTS) test-fuzz
 
-play: deps build-release
+play: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target snake
 	./build/release/app/snake
 
 # One after the other, even under -j; the test summaries come last.
