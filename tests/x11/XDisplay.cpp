@@ -10,15 +10,21 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace sdltest {
+namespace x11test {
 namespace {
+
+// Windows come and go while the tests look at them; a request about one that has just gone
+// fails (BadWindow), and that is an empty answer, not a reason to end the test program, which
+// is what Xlib's own handler would do.
+int IgnoreErrors(Display*, XErrorEvent*) {
+    return 0;
+}
 
 Atom AtomOf(Display* display, const std::string& name) {
     return XInternAtom(display, name.c_str(), False);
 }
 
 struct Property {
-    Atom type = 0;
     int format = 0;
     std::vector<unsigned char> bytes;
     std::vector<long> longs;
@@ -26,10 +32,11 @@ struct Property {
 
 Property Read(Display* display, XWindow window, Atom property, Atom type) {
     Property result;
+    Atom actualType = 0;
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &result.type,
+    if (XGetWindowProperty(display, window, property, 0, 1 << 16, False, type, &actualType,
                            &result.format, &count, &remaining, &data) == Success &&
         data != nullptr) {
         if (result.format == 32) {
@@ -45,19 +52,33 @@ Property Read(Display* display, XWindow window, Atom property, Atom type) {
     return result;
 }
 
-// Windows come and go while the tests look at them; a request about one that has just gone
-// fails, and that is no reason to end the test program, which is what Xlib would do.
-int IgnoreErrors(Display*, XErrorEvent*) {
-    return 0;
+// The window's children; `parentOut`, when given, gets its parent, and stays as it was when
+// the window is gone.
+std::vector<XWindow> ChildrenOf(Display* display, XWindow window, XWindow* parentOut = nullptr) {
+    ::Window root = 0;
+    ::Window parent = 0;
+    ::Window* children = nullptr;
+    unsigned count = 0;
+    std::vector<XWindow> result;
+    if (XQueryTree(display, window, &root, &parent, &children, &count) != 0) {
+        result.assign(children, children + count);
+        if (parentOut != nullptr) {
+            *parentOut = parent;
+        }
+    }
+    if (children != nullptr) {
+        XFree(children);
+    }
+    return result;
 }
 
 }  // namespace
 
 XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {
-    XSetErrorHandler(IgnoreErrors);
     if (display_ == nullptr) {
         throw std::runtime_error("no X display: run the tests through scripts/with-display");
     }
+    XSetErrorHandler(IgnoreErrors);
 }
 
 XDisplay::~XDisplay() {
@@ -73,43 +94,36 @@ winsys::Size XDisplay::ScreenSize() const {
             DisplayHeight(display_, DefaultScreen(display_))};
 }
 
-XWindow XDisplay::FindByName(const std::string& name) const {
+XWindow XDisplay::FindByName(const std::string& name, std::optional<long> pid) const {
     std::vector<XWindow> todo{DefaultRootWindow(display_)};
     while (!todo.empty()) {
         const XWindow window = todo.back();
         todo.pop_back();
         // Read as it stands: WM_NAME may be of a text type other than STRING.
         if (Text(window, "WM_NAME") == name) {
-            return window;
-        }
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(display_, window, &root, &parent, &children, &count) != 0) {
-            todo.insert(todo.end(), children, children + count);
-            if (children != nullptr) {
-                XFree(children);
+            if (!pid) {
+                return window;
+            }
+            const auto pids = Longs(window, "_NET_WM_PID", "CARDINAL");
+            if (pids.empty() || pids[0] == *pid) {
+                return window;
             }
         }
+        const auto children = ChildrenOf(display_, window);
+        todo.insert(todo.end(), children.begin(), children.end());
     }
     return 0;
 }
 
-XWindow XDisplay::TopOf(XWindow window) const {
-    const XWindow screenRoot = DefaultRootWindow(display_);
+XWindow XDisplay::FrameOf(XWindow window) const {
+    const XWindow root = DefaultRootWindow(display_);
     for (;;) {
-        ::Window root = 0;
-        ::Window parent = 0;
-        ::Window* children = nullptr;
-        unsigned count = 0;
-        if (XQueryTree(display_, window, &root, &parent, &children, &count) == 0) {
+        XWindow parent = 0;
+        ChildrenOf(display_, window, &parent);
+        if (parent == 0) {
             return 0;
         }
-        if (children != nullptr) {
-            XFree(children);
-        }
-        if (parent == screenRoot) {
+        if (parent == root) {
             return window;
         }
         window = parent;
@@ -128,7 +142,18 @@ winsys::Rect XDisplay::Bounds(XWindow window) const {
     return {x, y, x + attributes.width, y + attributes.height};
 }
 
-bool XDisplay::IsMapped(XWindow window) const {
+winsys::Rect XDisplay::OuterBounds(XWindow window) const {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, window, &attributes) == 0) {
+        return {};
+    }
+    const winsys::Rect inside = Bounds(window);
+    const int border = attributes.border_width;
+    return {inside.left - border, inside.top - border, inside.right + border,
+            inside.bottom + border};
+}
+
+bool XDisplay::IsShown(XWindow window) const {
     XWindowAttributes attributes;
     return XGetWindowAttributes(display_, window, &attributes) != 0 &&
            attributes.map_state == IsViewable;
@@ -177,14 +202,39 @@ long XDisplay::WmState(XWindow window) const {
     return state.empty() ? 0 : state[0];
 }
 
-std::vector<std::uint32_t> XDisplay::Pixels(XWindow window, winsys::Rect area) const {
+XWindow XDisplay::ActiveWindow() const {
+    const auto active = Longs(DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", "WINDOW");
+    return active.empty() ? 0 : static_cast<XWindow>(active[0]);
+}
+
+XWindow XDisplay::KeyboardFocus() const {
+    ::Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(display_, &focus, &revertTo);
+    return focus;
+}
+
+bool XDisplay::IsInside(XWindow window, XWindow ancestor) const {
+    const XWindow root = DefaultRootWindow(display_);
+    while (window != 0 && window != root) {
+        if (window == ancestor) {
+            return true;
+        }
+        XWindow parent = 0;
+        ChildrenOf(display_, window, &parent);
+        window = parent;
+    }
+    return false;
+}
+
+Pixels XDisplay::Grab(XWindow window, winsys::Rect area) const {
     XImage* image =
         XGetImage(display_, window, area.left, area.top, static_cast<unsigned>(area.Width()),
                   static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {};
     }
-    std::vector<std::uint32_t> pixels;
+    Pixels pixels;
     pixels.reserve(static_cast<std::size_t>(area.Width()) *
                    static_cast<std::size_t>(area.Height()));
     for (int y = 0; y < area.Height(); ++y) {
@@ -208,7 +258,7 @@ void XDisplay::Key(const std::string& keysym, bool press) {
         throw std::invalid_argument("no key on this keyboard gives " + keysym);
     }
     XTestFakeKeyEvent(display_, code, press ? True : False, CurrentTime);
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::Tap(const std::string& keysym) {
@@ -218,19 +268,19 @@ void XDisplay::Tap(const std::string& keysym) {
 
 void XDisplay::MoveMouse(int x, int y) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::Button(int button, bool press) {
     XTestFakeButtonEvent(display_, static_cast<unsigned>(button), press ? True : False,
                          CurrentTime);
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::SetAutoRepeat(unsigned delay, unsigned interval) {
     XkbSetAutoRepeatRate(display_, XkbUseCoreKbd, delay, interval);
     XAutoRepeatOn(display_);
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::SendToRoot(XWindow window, const std::string& message, std::vector<long> data) {
@@ -244,7 +294,7 @@ void XDisplay::SendToRoot(XWindow window, const std::string& message, std::vecto
     std::copy(data.begin(), data.end(), event.xclient.data.l);
     XSendEvent(display_, DefaultRootWindow(display_), False,
                SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display_, False);
+    Sync();
 }
 
 // Source 2 is a pager or a task bar: what a person's own request is passed on by.
@@ -256,6 +306,19 @@ void XDisplay::RequestClose(XWindow client) {
     SendToRoot(client, "_NET_CLOSE_WINDOW", {CurrentTime, 2});
 }
 
+void XDisplay::SendDeleteWindow(XWindow client) {
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = client;
+    event.xclient.message_type = AtomOf(display_, "WM_PROTOCOLS");
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(AtomOf(display_, "WM_DELETE_WINDOW"));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display_, client, False, NoEventMask, &event);
+    Sync();
+}
+
 void XDisplay::SetMaximized(XWindow client, bool maximized) {
     SendToRoot(
         client, "_NET_WM_STATE",
@@ -265,12 +328,12 @@ void XDisplay::SetMaximized(XWindow client, bool maximized) {
 
 void XDisplay::Iconify(XWindow client) {
     XIconifyWindow(display_, client, DefaultScreen(display_));
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::Resize(XWindow client, int width, int height) {
     XResizeWindow(display_, client, static_cast<unsigned>(width), static_cast<unsigned>(height));
-    XSync(display_, False);
+    Sync();
 }
 
 XWindow XDisplay::CreateWindow(winsys::Rect bounds, const std::string& name,
@@ -283,32 +346,44 @@ XWindow XDisplay::CreateWindow(winsys::Rect bounds, const std::string& name,
         static_cast<unsigned>(bounds.Width()), static_cast<unsigned>(bounds.Height()), 0,
         CopyFromParent, InputOutput, nullptr, CWOverrideRedirect | CWBackPixel, &attributes);
     XStoreName(display_, window, name.c_str());
-    XSync(display_, False);
+    // Asked for by the user, so a window manager puts it where it asks and not where it likes.
+    XSizeHints hints{};
+    hints.flags = USPosition | USSize;
+    hints.x = bounds.left;
+    hints.y = bounds.top;
+    hints.width = bounds.Width();
+    hints.height = bounds.Height();
+    XSetWMNormalHints(display_, window, &hints);
+    XWMHints wmHints{};
+    wmHints.flags = InputHint;
+    wmHints.input = True;
+    XSetWMHints(display_, window, &wmHints);
+    Sync();
     return window;
 }
 
 void XDisplay::Map(XWindow window) {
     XMapRaised(display_, window);
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::Unmap(XWindow window) {
     XUnmapWindow(display_, window);
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::Destroy(XWindow window) {
     XDestroyWindow(display_, window);
-    XSync(display_, False);
+    Sync();
 }
 
 void XDisplay::KillClient(XWindow window) {
     XKillClient(display_, window);
+    Sync();
+}
+
+void XDisplay::Sync() const {
     XSync(display_, False);
 }
 
-void XDisplay::Sync() {
-    XSync(display_, False);
-}
-
-}  // namespace sdltest
+}  // namespace x11test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,14 +10,19 @@
 
 struct _XDisplay;
 
-namespace sdltest {
+namespace x11test {
 
 // A window of the X server, by its id.
 using XWindow = unsigned long;
 
-// The tests' own connection to the X server, used as a person and a window manager's tools
-// would: to look at windows, read their properties and pixels, and type and click through
-// XTest. Xlib's headers stay in the .cpp: their macros clash with the window system's names.
+// Pixels as 0x00RRGGBB, row after row.
+using Pixels = std::vector<std::uint32_t>;
+
+// The tests' own connection to the X server, used as a person, a window manager's task bar and
+// its pager would: to look at windows, their properties and pixels, to type and click through
+// XTest, to ask the window manager to activate or close a window. X errors (a window gone while
+// it is looked at) make the calls come back empty instead of ending the test. Xlib's headers
+// stay in the .cpp: their macros clash with the window system's names.
 class XDisplay {
 public:
     XDisplay();  // the display named by DISPLAY; throws when there is none
@@ -27,15 +33,20 @@ public:
     bool HasWindowManager() const;
     winsys::Size ScreenSize() const;
 
-    // The first window, in the whole tree, whose WM_NAME is `name`; 0 when there is none.
-    XWindow FindByName(const std::string& name) const;
+    // The first window, in the whole tree, whose WM_NAME is `name` and, when `pid` is given,
+    // whose _NET_WM_PID is `pid` or that names no process; 0 when there is none.
+    XWindow FindByName(const std::string& name, std::optional<long> pid = std::nullopt) const;
     // The window's ancestor that is a child of the root: the frame, under a window manager.
-    XWindow TopOf(XWindow window) const;
-    // Where the window is on the screen, outside its X border.
+    XWindow FrameOf(XWindow window) const;
+    // Where the window's inside is on the screen, its X border left out.
     winsys::Rect Bounds(XWindow window) const;
-    bool IsMapped(XWindow window) const;
+    // Where the window is on the screen, its X border included.
+    winsys::Rect OuterBounds(XWindow window) const;
+    // Mapped, and all its ancestors too.
+    bool IsShown(XWindow window) const;
 
     std::string Text(XWindow window, const std::string& property) const;
+    // A property of 32-bit items of the given type ("CARDINAL", "WINDOW", ...).
     std::vector<long> Longs(XWindow window, const std::string& property,
                             const std::string& type) const;
     std::vector<std::string> Atoms(XWindow window, const std::string& property) const;
@@ -43,10 +54,17 @@ public:
     bool HasNetState(XWindow window, const std::string& state) const;
     long WmState(XWindow window) const;  // 1 normal, 3 iconic, 0 none
 
-    // Pixels as 0x00RRGGBB, row after row.
-    std::vector<std::uint32_t> Pixels(XWindow window, winsys::Rect area) const;
+    // The window the window manager calls active, and the one that has the keyboard.
+    XWindow ActiveWindow() const;
+    XWindow KeyboardFocus() const;
+    // True when `window` is `ancestor` or lies inside it.
+    bool IsInside(XWindow window, XWindow ancestor) const;
 
-    // Input through XTest, as from the keyboard and the mouse.
+    // What the window shows in `area`, in its own coordinates; empty when it cannot be read.
+    Pixels Grab(XWindow window, winsys::Rect area) const;
+
+    // Input through XTest, as from the keyboard and the mouse; keys by keysym name ("Up",
+    // "Alt_L", "F4").
     bool CanType(const std::string& keysym) const;
     void Key(const std::string& keysym, bool press);
     void Tap(const std::string& keysym);
@@ -54,14 +72,17 @@ public:
     void Button(int button, bool press);
     void SetAutoRepeat(unsigned delay, unsigned interval);
 
-    // Requests a window manager and a task bar make.
+    // What a task bar or a pager asks of the window manager, and what the window manager
+    // sends a window when its close box is clicked.
     void Activate(XWindow client);
     void RequestClose(XWindow client);
+    void SendDeleteWindow(XWindow client);
     void SetMaximized(XWindow client, bool maximized);
     void Iconify(XWindow client);
     void Resize(XWindow client, int width, int height);
 
-    // A window of the tests' own.
+    // A window of the tests' own, placed where it asks; an override-redirect one is out of the
+    // window manager's hands.
     XWindow CreateWindow(winsys::Rect bounds, const std::string& name, bool overrideRedirect);
     void Map(XWindow window);
     void Unmap(XWindow window);
@@ -70,7 +91,7 @@ public:
     void KillClient(XWindow window);
 
     // Waits until the server has handled everything sent so far.
-    void Sync();
+    void Sync() const;
 
 private:
     void SendToRoot(XWindow window, const std::string& message, std::vector<long> data);
@@ -78,4 +99,4 @@ private:
     _XDisplay* display_;
 };
 
-}  // namespace sdltest
+}  // namespace x11test
