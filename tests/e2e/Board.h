@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "Screen.h"
+#include "tests/x11/XDisplay.h"
 
 namespace e2e {
+
+using x11test::Pixels;
 
 inline constexpr int kBoardWidth = 320;
 inline constexpr int kBoardHeight = 200;

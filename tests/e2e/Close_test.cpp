@@ -10,7 +10,7 @@ namespace {
 
 struct Closing {
     const char* name;
-    std::function<void(Screen&, XWindow client)> close;
+    std::function<void(XDisplay&, XWindow client)> close;
     bool keepSessionBus;
 };
 
@@ -45,14 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, CloseTest,
     ::testing::Values(
         // What a task bar's or a pager's Close asks of the window manager.
-        Closing{"TaskBar", [](Screen& x, XWindow client) { x.RequestClose(client); }, true},
+        Closing{"TaskBar", [](XDisplay& x, XWindow client) { x.RequestClose(client); }, true},
         Closing{"TaskBarWithoutSessionBus",
-                [](Screen& x, XWindow client) { x.RequestClose(client); }, false},
+                [](XDisplay& x, XWindow client) { x.RequestClose(client); }, false},
         // What the window manager sends when the close box is clicked.
-        Closing{"CloseBox", [](Screen& x, XWindow client) { x.SendDeleteWindow(client); }, true},
+        Closing{"CloseBox", [](XDisplay& x, XWindow client) { x.SendDeleteWindow(client); }, true},
         // The window manager's key for closing the active window.
         Closing{"AltF4",
-                [](Screen& x, XWindow) {
+                [](XDisplay& x, XWindow) {
                     x.Key("Alt_L", true);
                     x.Tap("F4");
                     x.Key("Alt_L", false);

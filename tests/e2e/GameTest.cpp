@@ -17,7 +17,7 @@ void GameTest::StartGame(bool keepSessionBus) {
         if (game_->HasExited()) {
             return true;
         }
-        client_ = x_.FindClient("Form1", game_->Pid());
+        client_ = x_.FindByName("Form1", game_->Pid());
         return client_ != 0 && x_.IsShown(client_);
     });
     ASSERT_FALSE(game_->HasExited())
@@ -32,7 +32,7 @@ bool GameTest::WaitUntilActive() {
 }
 
 Pixels GameTest::GrabClient() const {
-    return x_.Grab(client_, {0, 0, clientArea_.width, clientArea_.height});
+    return x_.Grab(client_, {0, 0, clientArea_.Width(), clientArea_.Height()});
 }
 
 Pixels GameTest::GrabBoard() const {

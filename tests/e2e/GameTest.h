@@ -10,10 +10,13 @@
 
 #include "Board.h"
 #include "Program.h"
-#include "Screen.h"
+#include "tests/x11/PrintGeometry.h"
+#include "tests/x11/XDisplay.h"
 
 namespace e2e {
 
+using x11test::XDisplay;
+using x11test::XWindow;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
@@ -24,8 +27,8 @@ inline constexpr std::chrono::milliseconds kPatience = 5s;
 inline constexpr std::chrono::milliseconds kPoll = 2ms;
 
 // Where the main window's frame opens on the screen, and where the board lies in its client area.
-inline constexpr Area kMainWindow{192, 107, 509, 385};
-inline constexpr Area kBoardArea{0, 40, kBoardWidth, kBoardHeight};
+inline constexpr winsys::Rect kMainWindow{192, 107, 192 + 509, 107 + 385};
+inline constexpr winsys::Rect kBoardArea{0, 40, kBoardWidth, 40 + kBoardHeight};
 
 // Polls `done` until it holds; false when `limit` passed first.
 template <class Done>
@@ -71,10 +74,10 @@ protected:
     // shows; nothing, and a failure, when no tick came or the snake was steered.
     std::optional<Game> NextLeftAloneStep();
 
-    Screen x_;
+    XDisplay x_;
     std::unique_ptr<Program> game_;
     XWindow client_ = 0;
-    Area clientArea_;
+    winsys::Rect clientArea_;
 
 private:
     Clock::time_point lastLook_{};

@@ -98,7 +98,7 @@ TEST_F(KeyboardTest, ArrowKeySteersAfterAnotherWindowHadTheKeyboard) {
     ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
 
     x_.Key("Down", true);
-    const XWindow other = x_.CreateWindow({900, 700, 160, 100}, "Elsewhere");
+    const XWindow other = x_.CreateWindow({900, 700, 900 + 160, 700 + 100}, "Elsewhere", false);
     x_.Map(other);
     ASSERT_TRUE(WaitUntil([&] { return x_.IsShown(other); }));
     x_.Activate(other);

@@ -11,20 +11,20 @@ namespace {
 constexpr std::chrono::milliseconds kFirstTick = 400ms;
 
 bool IsOnBoard(int x, int y) {
-    return x >= kBoardArea.x && x < kBoardArea.x + kBoardArea.width && y >= kBoardArea.y &&
-           y < kBoardArea.y + kBoardArea.height;
+    return x >= kBoardArea.left && x < kBoardArea.right && y >= kBoardArea.top &&
+           y < kBoardArea.bottom;
 }
 
 // Everything of the client area but the board is the window's background.
-::testing::AssertionResult BackgroundAroundTheBoard(const Pixels& client, Area area) {
-    if (client.size() != static_cast<std::size_t>(area.width * area.height)) {
+::testing::AssertionResult BackgroundAroundTheBoard(const Pixels& client, winsys::Rect area) {
+    if (client.size() != static_cast<std::size_t>(area.Width() * area.Height())) {
         return ::testing::AssertionFailure() << "the client area could not be read";
     }
     int wrong = 0;
     auto failure = ::testing::AssertionFailure();
-    for (int y = 0; y < area.height; ++y) {
-        for (int x = 0; x < area.width; ++x) {
-            const std::uint32_t pixel = client[y * area.width + x];
+    for (int y = 0; y < area.Height(); ++y) {
+        for (int x = 0; x < area.Width(); ++x) {
+            const std::uint32_t pixel = client[y * area.Width() + x];
             if (!IsOnBoard(x, y) && pixel != kButtonFace && wrong++ < 5) {
                 failure << "\n  pixel (" << x << ", " << y << ") is " << std::hex << pixel
                         << std::dec << ", not the button face";
@@ -34,19 +34,19 @@ bool IsOnBoard(int x, int y) {
     return wrong == 0 ? ::testing::AssertionSuccess() : failure;
 }
 
-Pixels BoardOf(const Pixels& client, Area area) {
+Pixels BoardOf(const Pixels& client, winsys::Rect area) {
     Pixels board;
-    for (int y = kBoardArea.y; y < kBoardArea.y + kBoardArea.height; ++y) {
-        const auto row = client.begin() + y * area.width + kBoardArea.x;
-        board.insert(board.end(), row, row + kBoardArea.width);
+    for (int y = kBoardArea.top; y < kBoardArea.bottom; ++y) {
+        const auto row = client.begin() + y * area.Width() + kBoardArea.left;
+        board.insert(board.end(), row, row + kBoardArea.Width());
     }
     return board;
 }
 
 // The 40 rows above the board: the first of our pixels to be seen.
-bool ShowsTheStripAboveTheBoard(const Pixels& client, Area area) {
-    return client.size() == static_cast<std::size_t>(area.width * area.height) &&
-           std::all_of(client.begin(), client.begin() + kBoardArea.y * area.width,
+bool ShowsTheStripAboveTheBoard(const Pixels& client, winsys::Rect area) {
+    return client.size() == static_cast<std::size_t>(area.Width() * area.Height()) &&
+           std::all_of(client.begin(), client.begin() + kBoardArea.top * area.Width(),
                        [](std::uint32_t pixel) { return pixel == kButtonFace; });
 }
 
@@ -61,8 +61,8 @@ TEST_F(GameTest, BoardIsWhiteUntilTheFirstTickAndThenShowsTheFirstStep) {
     bool sawFirstTick = false;
     for (int run = 1; run <= 3; ++run) {
         StartGame();
-        ASSERT_GE(clientArea_.width, kBoardArea.x + kBoardArea.width);
-        ASSERT_GE(clientArea_.height, kBoardArea.y + kBoardArea.height);
+        ASSERT_GE(clientArea_.Width(), kBoardArea.right);
+        ASSERT_GE(clientArea_.Height(), kBoardArea.bottom);
 
         // The same twice in a row: a picture is never taken while it is being put on the screen.
         Pixels client;

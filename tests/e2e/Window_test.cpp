@@ -22,14 +22,14 @@ TEST_F(GameTest, WindowOpensAtItsPlaceAndSize) {
     EXPECT_TRUE(WaitUntil([&] { return x_.OuterBounds(frame) == kMainWindow; }))
         << "the frame is " << testing::PrintToString(x_.OuterBounds(frame));
 
-    const auto extents = x_.Cardinals(client_, "_NET_FRAME_EXTENTS");  // left, right, top, bottom
+    const auto extents =
+        x_.Longs(client_, "_NET_FRAME_EXTENTS", "CARDINAL");  // left, right, top, bottom
     ASSERT_EQ(extents.size(), 4u);
     EXPECT_GT(extents[2], extents[0]) << "a title bar is taller than the side of the frame";
-    const Area client = x_.Bounds(client_);
-    const Area outer{client.x - static_cast<int>(extents[0]),
-                     client.y - static_cast<int>(extents[2]),
-                     client.width + static_cast<int>(extents[0] + extents[1]),
-                     client.height + static_cast<int>(extents[2] + extents[3])};
+    const winsys::Rect client = x_.Bounds(client_);
+    const winsys::Rect outer{
+        client.left - static_cast<int>(extents[0]), client.top - static_cast<int>(extents[2]),
+        client.right + static_cast<int>(extents[1]), client.bottom + static_cast<int>(extents[3])};
     EXPECT_EQ(outer, kMainWindow);
 }
 
@@ -43,7 +43,7 @@ TEST_F(GameTest, WindowCarriesTheCaptionAndTheApplicationTitle) {
     EXPECT_EQ(x_.Text(client_, "_NET_WM_ICON_NAME"), "snake");
     EXPECT_EQ(x_.Class(client_), (std::pair<std::string, std::string>{"snake", "snake"}));
 
-    const auto icon = x_.Cardinals(client_, "_NET_WM_ICON");
+    const auto icon = x_.Longs(client_, "_NET_WM_ICON", "CARDINAL");
     ASSERT_EQ(icon.size(), 2u + 32u * 32u) << "one 32 x 32 icon";
     EXPECT_EQ(icon[0], 32);
     EXPECT_EQ(icon[1], 32);

@@ -7,23 +7,6 @@
 #include <exception>
 #include <stdexcept>
 
-namespace winsys {
-
-void PrintTo(const Rect& rect, std::ostream* out) {
-    *out << "(" << rect.left << ", " << rect.top << ") " << rect.Width() << " x " << rect.Height();
-}
-
-void PrintTo(const Margins& margins, std::ostream* out) {
-    *out << "left " << margins.left << ", top " << margins.top << ", right " << margins.right
-         << ", bottom " << margins.bottom;
-}
-
-void PrintTo(const Size& size, std::ostream* out) {
-    *out << size.width << " x " << size.height;
-}
-
-}  // namespace winsys
-
 namespace sdltest {
 
 using namespace winsys;
@@ -76,7 +59,7 @@ HostTest::Opened HostTest::Open(const HostWindowParams& params, bool waitForActi
     host_->ShowWindow(opened.window, ShowState::Normal);
     WaitUntil([&] {
         opened.client = x_.FindByName(params.caption);
-        return opened.client != 0 && x_.IsMapped(opened.client);
+        return opened.client != 0 && x_.IsShown(opened.client);
     });
     if (waitForActivation) {
         const auto active = WaitFor<ActivateEvent>(

@@ -6,22 +6,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include <sys/types.h>
 
-#include "XDisplay.h"
+#include "tests/x11/PrintGeometry.h"
+#include "tests/x11/XDisplay.h"
 #include "winsys/sdl/SdlHost.h"
 
-namespace winsys {
-void PrintTo(const Rect& rect, std::ostream* out);
-void PrintTo(const Margins& margins, std::ostream* out);
-void PrintTo(const Size& size, std::ostream* out);
-}  // namespace winsys
-
 namespace sdltest {
+
+using x11test::XDisplay;
+using x11test::XWindow;
 
 using namespace std::chrono_literals;
 

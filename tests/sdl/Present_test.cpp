@@ -51,7 +51,7 @@ protected:
     }
 
     // What the screen shows of the client area, once the window manager has let it be seen.
-    std::vector<Pixel> Shown(Rect area) { return x_.Pixels(opened_.client, area); }
+    std::vector<Pixel> Shown(Rect area) { return x_.Grab(opened_.client, area); }
 
     Opened opened_;
     Size client_;

@@ -142,7 +142,7 @@ bool GoneWithin(const XDisplay& x, const std::string& caption, int tries) {
 int CloseBoxWithReturn(const std::string& caption) {
     XDisplay x;
     XWindow box = 0;
-    for (int tries = 0; tries < 500 && (box == 0 || !x.IsMapped(box)); ++tries) {
+    for (int tries = 0; tries < 500 && (box == 0 || !x.IsShown(box)); ++tries) {
         usleep(20000);
         box = x.FindByName(caption);
     }

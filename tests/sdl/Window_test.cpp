@@ -27,7 +27,7 @@ Margins NetFrameExtents(const XDisplay& x, XWindow client) {
 
 TEST_F(ManagedHostTest, FrameOpensAtTheRequestedOuterBounds) {
     const auto [window, client] = Open("Form1");
-    const XWindow frame = x_.TopOf(client);
+    const XWindow frame = x_.FrameOf(client);
     ASSERT_NE(frame, client) << "the window manager put no frame around the window";
 
     EXPECT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == kMainWindow; }))
@@ -42,7 +42,7 @@ TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
     const HostWindow window = host_->CreateWindow(Params("Hidden"));
     const XWindow client = x_.FindByName("Hidden");
     ASSERT_NE(client, 0u);
-    EXPECT_FALSE(x_.IsMapped(client));
+    EXPECT_FALSE(x_.IsShown(client));
     const Margins extents = host_->FrameExtents(window);
     EXPECT_GT(extents.top, 0);
     EXPECT_EQ(x_.Bounds(client).Width(), kMainWindow.Width() - extents.left - extents.right);
@@ -51,7 +51,7 @@ TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
 
 TEST_F(ManagedHostTest, SetWindowBoundsMovesTheFrameAndSizesTheClient) {
     const auto [window, client] = Open("Form1");
-    const XWindow frame = x_.TopOf(client);
+    const XWindow frame = x_.FrameOf(client);
     ASSERT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == kMainWindow; }));
 
     for (const Rect outer : {Rect{300, 200, 700, 500}, Rect{50, 60, 650, 560}}) {
@@ -132,7 +132,7 @@ TEST_F(ManagedHostTest, FixedWindowCanBeNeitherResizedNorMaximised) {
     EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
     EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_MINIMIZE"));
     EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_CLOSE"));
-    EXPECT_EQ(x_.Bounds(x_.TopOf(client)), kMainWindow);
+    EXPECT_EQ(x_.Bounds(x_.FrameOf(client)), kMainWindow);
 }
 
 // Window managers that draw boxes one by one read them from the Motif hints: functions in the
@@ -184,9 +184,9 @@ TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
     host_->ShowWindow(window, ShowState::Minimized);
     EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 3; })) << "not iconic";
     host_->ShowWindow(window, ShowState::Normal);
-    EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 1 && x_.IsMapped(client); }));
+    EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 1 && x_.IsShown(client); }));
     host_->ShowWindow(window, ShowState::Hidden);
-    EXPECT_TRUE(WaitUntil([&] { return !x_.IsMapped(client); }));
+    EXPECT_TRUE(WaitUntil([&] { return !x_.IsShown(client); }));
 }
 
 TEST_F(ManagedHostTest, ShownMaximisedFromTheStart) {
@@ -226,7 +226,7 @@ TEST(NoWindowManager, WindowIsPlacedAsAskedWithNoFrame) {
 
     const XWindow client = x.FindByName("Bare");
     ASSERT_NE(client, 0u);
-    EXPECT_EQ(x.TopOf(client), client);
+    EXPECT_EQ(x.FrameOf(client), client);
     EXPECT_EQ(x.Bounds(client), kMainWindow);
 }
 
