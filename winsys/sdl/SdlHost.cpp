@@ -18,8 +18,10 @@
 namespace winsys {
 namespace {
 
-// How long a new window waits for the window manager to say how wide its frame will be.
-constexpr std::chrono::milliseconds kFramePatience{200};
+// How long a new window waits for the window manager to say how wide its frame will be. The
+// answer takes a few milliseconds, longer on a busy machine; only a window manager that says it
+// answers and then does not costs the whole wait.
+constexpr std::chrono::milliseconds kFramePatience{1000};
 
 std::string SdlReason() {
     const char* reason = SDL_GetError();
