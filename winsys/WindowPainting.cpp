@@ -126,18 +126,6 @@ void WindowSystem::PresentSurface(Window& window, const Rect& dirty) {
     host_->Present(window.host, window.surface, area);
 }
 
-void WindowSystem::UpdateWindow(HWND hwnd) {
-    if (HasUpdate(hwnd)) {
-        SendMessage(hwnd, WM_PAINT, 0, 0);
-        ValidateRect(hwnd);
-    }
-}
-
-const Surface* WindowSystem::GetTopLevelSurface(HWND hwnd) const {
-    const Window* top = TopLevelOf(hwnd);
-    return top != nullptr ? &top->surface : nullptr;
-}
-
 HWND WindowSystem::FindInvalidWindow() const {
     for (HWND top : topLevels_) {
         if (const HWND found = FindInvalidIn(Get(top)); found != HWND::Null) {

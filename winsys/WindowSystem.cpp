@@ -144,11 +144,6 @@ bool WindowSystem::IsWindow(HWND hwnd) const {
     return Find(hwnd) != nullptr;
 }
 
-HWND WindowSystem::GetParent(HWND hwnd) const {
-    const Window* window = Find(hwnd);
-    return window != nullptr ? window->parent : HWND::Null;
-}
-
 bool WindowSystem::IsWindowVisible(HWND hwnd) const {
     const Window* window = Find(hwnd);
     while (window != nullptr) {
@@ -265,10 +260,6 @@ Rect WindowSystem::ClientRectOf(const Window& window) const {
 
 Rect WindowSystem::GetClientRect(HWND hwnd) const {
     return ClientRectOf(Get(hwnd));
-}
-
-void WindowSystem::SetWindowText(HWND hwnd, std::string_view) {
-    Get(hwnd);  // captions are fixed at creation: the program never changes one
 }
 
 void WindowSystem::ResizeSurface(Window& window) {

@@ -73,7 +73,6 @@ public:
     HWND CreateWindow(const WindowParams& params);  // sends WM_CREATE
     void DestroyWindow(HWND hwnd);                  // children first; each gets WM_DESTROY
     bool IsWindow(HWND hwnd) const;
-    HWND GetParent(HWND hwnd) const;
     bool IsWindowVisible(HWND hwnd) const;  // it and every ancestor shown
     void ShowWindow(HWND hwnd, ShowState state);
     ShowState GetShowState(HWND hwnd) const;
@@ -83,7 +82,6 @@ public:
                       UINT flags);
     Rect GetWindowRect(HWND hwnd) const;  // child: in the parent's client area; top-level: outer
     Rect GetClientRect(HWND hwnd) const;  // always at (0, 0)
-    void SetWindowText(HWND hwnd, std::string_view text);
 
     // Scroll bars of a top-level window; a shown bar takes room from the client area.
     void ShowScrollBar(HWND hwnd, ScrollBar bar, bool show);
@@ -98,8 +96,6 @@ public:
     PaintStruct BeginPaint(HWND hwnd);
     // Hands the painted area of the top-level surface to the host, in one piece.
     void EndPaint(HWND hwnd, const PaintStruct& paint);
-    void UpdateWindow(HWND hwnd);  // paints now if anything is invalid
-    const Surface* GetTopLevelSurface(HWND hwnd) const;
 
     // Focus and activation
     HWND SetFocus(HWND hwnd);  // returns the window that had the focus
