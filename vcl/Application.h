@@ -26,7 +26,6 @@ public:
     // Loads the icon from the resource MAINICON, when the program has one.
     void Initialize();
     const winsys::Surface* Icon() const { return FIcon.Empty() ? nullptr : &FIcon.Image(); }
-    TIcon& IconObject() { return FIcon; }
 
     // Makes a form of class T owned by the application and stores it in Reference before its
     // constructor runs; the first form made becomes the main form, and its window is made at

@@ -47,10 +47,8 @@ void TControl::UpdateBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t 
 void TControl::SetVisible(bool Value) {
     if (FVisible != Value) {
         FVisible = Value;
-        if (FParent != nullptr && FParent->HandleAllocated()) {
-            const winsys::Rect Area{FLeft, FTop, FLeft + FWidth, FTop + FHeight};
-            winsys::System().InvalidateRect(FParent->Handle(), &Area, true);
-        }
+        // Shown or hidden, what lies beneath must be painted again.
+        InvalidateArea(true);
     }
 }
 
@@ -68,9 +66,15 @@ void TControl::SetColor(TColor Value) {
 }
 
 void TControl::Invalidate() {
-    if (FVisible && FParent != nullptr && FParent->HandleAllocated()) {
+    if (FVisible) {
+        InvalidateArea(!IsOpaque());
+    }
+}
+
+void TControl::InvalidateArea(bool Erase) {
+    if (FParent != nullptr && FParent->HandleAllocated()) {
         const winsys::Rect Area{FLeft, FTop, FLeft + FWidth, FTop + FHeight};
-        winsys::System().InvalidateRect(FParent->Handle(), &Area, !IsOpaque());
+        winsys::System().InvalidateRect(FParent->Handle(), &Area, Erase);
     }
 }
 

@@ -56,6 +56,9 @@ protected:
     virtual bool IsOpaque() const { return false; }
 
 private:
+    // Asks the parent to paint the control's area again.
+    void InvalidateArea(bool Erase);
+
     TWinControl* FParent = nullptr;
     std::int32_t FLeft = 0;
     std::int32_t FTop = 0;

@@ -78,12 +78,7 @@ void HeadlessHost::Present(HostWindow window, const Surface& surface, Rect dirty
         CatchUp(record);
     }
     record.source = &surface;
-    record.pendingDirty = record.pendingDirty.IsEmpty()
-                              ? dirty
-                              : Rect{std::min(record.pendingDirty.left, dirty.left),
-                                     std::min(record.pendingDirty.top, dirty.top),
-                                     std::max(record.pendingDirty.right, dirty.right),
-                                     std::max(record.pendingDirty.bottom, dirty.bottom)};
+    record.pendingDirty = Union(record.pendingDirty, dirty);
     record.lastDirty = dirty;
     ++record.presentCount;
 }

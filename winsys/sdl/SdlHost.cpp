@@ -71,11 +71,6 @@ Size ClientSize(Rect outer, Margins frame) {
                 std::max(1, outer.Height() - frame.top - frame.bottom)};
 }
 
-Rect Intersect(Rect a, Rect b) {
-    return Rect{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-                std::min(a.bottom, b.bottom)};
-}
-
 // The window list shows the icon with every pixel opaque: its pixels carry no alpha.
 void SetIcon(SDL_Window* window, const Surface& icon) {
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
