@@ -1,7 +1,7 @@
-#include "app/Unit1.h"
+#include "snake/app/Unit1.h"
 
-#include "board/Snake.h"
-#include "vcl/PublishedTable.h"
+#include "snake/board/Snake.h"
+#include "snake/vcl/PublishedTable.h"
 
 using namespace vcl;
 

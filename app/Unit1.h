@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/Form.h"
+#include "snake/vcl/Form.h"
 
 // The main window: it makes one game board, 40 pixels below the top of its client area.
 class TForm1 : public vcl::TForm {

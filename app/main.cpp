@@ -2,10 +2,10 @@
 #include <exception>
 #include <memory>
 
-#include "app/Unit1.h"
-#include "vcl/Application.h"
-#include "winsys/WindowSystem.h"
-#include "winsys/sdl/SdlHost.h"
+#include "snake/app/Unit1.h"
+#include "snake/vcl/Application.h"
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/sdl/SdlHost.h"
 
 using namespace vcl;
 

@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "board/Snake.h"
-#include "vcl/Bitmap.h"
+#include "snake/board/Snake.h"
+#include "snake/vcl/Bitmap.h"
 
 namespace {
 

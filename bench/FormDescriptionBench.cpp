@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "vcl/FormDescription.h"
+#include "snake/vcl/FormDescription.h"
 
 // Reading a description of N properties and N / 8 child objects: the time should grow with N
 // and no faster.

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "board/Snake.h"
+#include "snake/board/Snake.h"
 
 // One step of a running game, turning now and then so that the snake eats and dies too.
 static void BM_Step(benchmark::State& State) {

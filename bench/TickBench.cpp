@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "board/Snake.h"
-#include "vcl/Application.h"
-#include "vcl/Form.h"
-#include "winsys/Surface.h"
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/board/Snake.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/Form.h"
+#include "snake/winsys/Surface.h"
+#include "snake/winsys/headless/HeadlessHost.h"
 
 // One whole tick through the message loop: the timer message, Step, Draw, the change notice,
 // the paint of the board's window and the surface handed to the host.

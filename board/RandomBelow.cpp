@@ -1,4 +1,4 @@
-#include "board/RandomBelow.h"
+#include "snake/board/RandomBelow.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "board/Snake.h"
+#include "snake/board/Snake.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "board/RandomBelow.h"
-#include "vcl/Bitmap.h"
-#include "vcl/Canvas.h"
-#include "vcl/Color.h"
+#include "snake/board/RandomBelow.h"
+#include "snake/vcl/Bitmap.h"
+#include "snake/vcl/Canvas.h"
+#include "snake/vcl/Color.h"
 
 using namespace vcl;
 

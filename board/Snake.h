@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <span>
 
-#include "vcl/Image.h"
-#include "vcl/NotifyEvent.h"
-#include "vcl/Timer.h"
-#include "vcl/Types.h"
-#include "vcl/WinControl.h"
+#include "snake/vcl/Image.h"
+#include "snake/vcl/NotifyEvent.h"
+#include "snake/vcl/Timer.h"
+#include "snake/vcl/Types.h"
+#include "snake/vcl/WinControl.h"
 
 enum TSnakeDirection : std::uint8_t {
     sdUp = 0,     // row - 1

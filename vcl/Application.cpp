@@ -1,14 +1,14 @@
-#include "vcl/Application.h"
+#include "snake/vcl/Application.h"
 
 #include <cctype>
 #include <filesystem>
 #include <memory>
 #include <system_error>
 
-#include "vcl/Exception.h"
-#include "vcl/Form.h"
-#include "vcl/Resources.h"
-#include "winsys/WindowSystem.h"
+#include "snake/vcl/Exception.h"
+#include "snake/vcl/Form.h"
+#include "snake/vcl/Resources.h"
+#include "snake/winsys/WindowSystem.h"
 
 namespace vcl {
 

@@ -4,9 +4,9 @@
 #include <new>
 #include <string>
 
-#include "vcl/Component.h"
-#include "vcl/Icon.h"
-#include "winsys/Messages.h"
+#include "snake/vcl/Component.h"
+#include "snake/vcl/Icon.h"
+#include "snake/winsys/Messages.h"
 
 namespace vcl {
 

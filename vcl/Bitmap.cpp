@@ -1,9 +1,9 @@
-#include "vcl/Bitmap.h"
+#include "snake/vcl/Bitmap.h"
 
 #include <algorithm>
 #include <string>
 
-#include "winsys/Drawing.h"
+#include "snake/winsys/Drawing.h"
 
 namespace vcl {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "vcl/Canvas.h"
-#include "vcl/Graphic.h"
-#include "winsys/Surface.h"
+#include "snake/vcl/Canvas.h"
+#include "snake/vcl/Graphic.h"
+#include "snake/winsys/Surface.h"
 
 namespace vcl {
 

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "vcl/Color.h"
-#include "vcl/Object.h"
+#include "snake/vcl/Color.h"
+#include "snake/vcl/Object.h"
 
 namespace vcl {
 

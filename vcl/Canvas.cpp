@@ -1,8 +1,8 @@
-#include "vcl/Canvas.h"
+#include "snake/vcl/Canvas.h"
 
 #include <optional>
 
-#include "winsys/Drawing.h"
+#include "snake/winsys/Drawing.h"
 
 namespace vcl {
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "vcl/Brush.h"
-#include "vcl/Color.h"
-#include "vcl/NotifyEvent.h"
-#include "vcl/Object.h"
-#include "vcl/Pen.h"
-#include "vcl/Types.h"
-#include "winsys/DeviceContext.h"
+#include "snake/vcl/Brush.h"
+#include "snake/vcl/Color.h"
+#include "snake/vcl/NotifyEvent.h"
+#include "snake/vcl/Object.h"
+#include "snake/vcl/Pen.h"
+#include "snake/vcl/Types.h"
+#include "snake/winsys/DeviceContext.h"
 
 namespace vcl {
 

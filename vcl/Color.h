@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "winsys/Surface.h"
-#include "winsys/SystemColors.h"
+#include "snake/winsys/Surface.h"
+#include "snake/winsys/SystemColors.h"
 
 namespace vcl {
 

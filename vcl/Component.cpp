@@ -1,4 +1,4 @@
-#include "vcl/Component.h"
+#include "snake/vcl/Component.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Object.h"
-#include "vcl/Set.h"
+#include "snake/vcl/Object.h"
+#include "snake/vcl/Set.h"
 
 namespace vcl {
 

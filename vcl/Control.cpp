@@ -1,7 +1,7 @@
-#include "vcl/Control.h"
+#include "snake/vcl/Control.h"
 
-#include "vcl/WinControl.h"
-#include "winsys/WindowSystem.h"
+#include "snake/vcl/WinControl.h"
+#include "snake/winsys/WindowSystem.h"
 
 namespace vcl {
 

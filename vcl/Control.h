@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "vcl/Color.h"
-#include "vcl/Component.h"
-#include "vcl/Types.h"
+#include "snake/vcl/Color.h"
+#include "snake/vcl/Component.h"
+#include "snake/vcl/Types.h"
 
 namespace vcl {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "vcl/Color.h"
-#include "vcl/Object.h"
-#include "vcl/Set.h"
+#include "snake/vcl/Color.h"
+#include "snake/vcl/Object.h"
+#include "snake/vcl/Set.h"
 
 namespace vcl {
 

@@ -1,10 +1,10 @@
-#include "vcl/Form.h"
+#include "snake/vcl/Form.h"
 
-#include "vcl/Application.h"
-#include "vcl/FormBinding.h"
-#include "vcl/FormDescription.h"
-#include "vcl/PublishedTable.h"
-#include "vcl/Resources.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/FormBinding.h"
+#include "snake/vcl/FormDescription.h"
+#include "snake/vcl/PublishedTable.h"
+#include "snake/vcl/Resources.h"
 
 namespace vcl {
 

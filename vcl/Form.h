@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "vcl/Font.h"
-#include "vcl/NotifyEvent.h"
-#include "vcl/ScrollingWinControl.h"
-#include "vcl/Set.h"
+#include "snake/vcl/Font.h"
+#include "snake/vcl/NotifyEvent.h"
+#include "snake/vcl/ScrollingWinControl.h"
+#include "snake/vcl/Set.h"
 
 namespace vcl {
 

@@ -1,10 +1,10 @@
-#include "vcl/FormBinding.h"
+#include "snake/vcl/FormBinding.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "vcl/ReadError.h"
+#include "snake/vcl/ReadError.h"
 
 namespace vcl {
 

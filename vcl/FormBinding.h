@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/FormDescription.h"
-#include "vcl/PublishedTable.h"
+#include "snake/vcl/FormDescription.h"
+#include "snake/vcl/PublishedTable.h"
 
 namespace vcl {
 

@@ -1,9 +1,9 @@
-#include "vcl/FormDescription.h"
+#include "snake/vcl/FormDescription.h"
 
 #include <cstdio>
 #include <utility>
 
-#include "vcl/ReadError.h"
+#include "snake/vcl/ReadError.h"
 
 namespace vcl {
 

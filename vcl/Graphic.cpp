@@ -1,4 +1,4 @@
-#include "vcl/Graphic.h"
+#include "snake/vcl/Graphic.h"
 
 namespace vcl {
 

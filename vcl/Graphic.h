@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "vcl/Exception.h"
-#include "vcl/NotifyEvent.h"
-#include "vcl/Object.h"
-#include "winsys/DeviceContext.h"
-#include "winsys/Geometry.h"
+#include "snake/vcl/Exception.h"
+#include "snake/vcl/NotifyEvent.h"
+#include "snake/vcl/Object.h"
+#include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Geometry.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/Control.h"
-#include "winsys/DeviceContext.h"
+#include "snake/vcl/Control.h"
+#include "snake/winsys/DeviceContext.h"
 
 namespace vcl {
 

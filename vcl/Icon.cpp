@@ -1,11 +1,11 @@
-#include "vcl/Icon.h"
+#include "snake/vcl/Icon.h"
 
 #include <array>
 #include <charconv>
 #include <string>
 #include <vector>
 
-#include "vcl/ReadError.h"
+#include "snake/vcl/ReadError.h"
 
 namespace vcl {
 

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string_view>
 
-#include "vcl/Object.h"
-#include "winsys/Surface.h"
+#include "snake/vcl/Object.h"
+#include "snake/winsys/Surface.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/Image.h"
+#include "snake/vcl/Image.h"
 
 namespace vcl {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "vcl/GraphicControl.h"
-#include "vcl/Picture.h"
-#include "winsys/DeviceContext.h"
+#include "snake/vcl/GraphicControl.h"
+#include "snake/vcl/Picture.h"
+#include "snake/winsys/DeviceContext.h"
 
 namespace vcl {
 

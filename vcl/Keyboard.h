@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "vcl/Event.h"
-#include "vcl/Object.h"
-#include "vcl/Set.h"
-#include "vcl/Types.h"
-#include "winsys/VirtualKeys.h"
+#include "snake/vcl/Event.h"
+#include "snake/vcl/Object.h"
+#include "snake/vcl/Set.h"
+#include "snake/vcl/Types.h"
+#include "snake/winsys/VirtualKeys.h"
 
 namespace vcl {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "vcl/Event.h"
-#include "vcl/Object.h"
+#include "snake/vcl/Event.h"
+#include "snake/vcl/Object.h"
 
 namespace vcl {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "vcl/Color.h"
-#include "vcl/Object.h"
+#include "snake/vcl/Color.h"
+#include "snake/vcl/Object.h"
 
 namespace vcl {
 

@@ -1,4 +1,4 @@
-#include "vcl/Picture.h"
+#include "snake/vcl/Picture.h"
 
 namespace vcl {
 

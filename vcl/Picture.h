@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "vcl/Bitmap.h"
-#include "vcl/Graphic.h"
-#include "vcl/NotifyEvent.h"
-#include "vcl/Object.h"
+#include "snake/vcl/Bitmap.h"
+#include "snake/vcl/Graphic.h"
+#include "snake/vcl/NotifyEvent.h"
+#include "snake/vcl/Object.h"
 
 namespace vcl {
 

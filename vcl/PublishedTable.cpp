@@ -1,6 +1,6 @@
-#include "vcl/PublishedTable.h"
+#include "snake/vcl/PublishedTable.h"
 
-#include "vcl/ReadError.h"
+#include "snake/vcl/ReadError.h"
 
 namespace vcl {
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/FormDescription.h"
-#include "vcl/NotifyEvent.h"
+#include "snake/vcl/FormDescription.h"
+#include "snake/vcl/NotifyEvent.h"
 
 namespace vcl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "vcl/Exception.h"
+#include "snake/vcl/Exception.h"
 
 namespace vcl {
 

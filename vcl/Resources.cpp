@@ -1,4 +1,4 @@
-#include "vcl/Resources.h"
+#include "snake/vcl/Resources.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "vcl/ScrollingWinControl.h"
+#include "snake/vcl/ScrollingWinControl.h"
 
 #include <algorithm>
 

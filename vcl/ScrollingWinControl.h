@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "vcl/WinControl.h"
+#include "snake/vcl/WinControl.h"
 
 namespace vcl {
 

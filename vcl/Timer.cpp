@@ -1,8 +1,8 @@
-#include "vcl/Timer.h"
+#include "snake/vcl/Timer.h"
 
-#include "vcl/Application.h"
-#include "vcl/Exception.h"
-#include "winsys/WindowSystem.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/Exception.h"
+#include "snake/winsys/WindowSystem.h"
 
 namespace vcl {
 

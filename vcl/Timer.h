@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "vcl/Component.h"
-#include "vcl/NotifyEvent.h"
-#include "winsys/Messages.h"
+#include "snake/vcl/Component.h"
+#include "snake/vcl/NotifyEvent.h"
+#include "snake/winsys/Messages.h"
 
 namespace vcl {
 

@@ -1,11 +1,11 @@
-#include "vcl/WinControl.h"
+#include "snake/vcl/WinControl.h"
 
 #include <algorithm>
 
-#include "vcl/Application.h"
-#include "vcl/Exception.h"
-#include "vcl/GraphicControl.h"
-#include "winsys/Drawing.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/Exception.h"
+#include "snake/vcl/GraphicControl.h"
+#include "snake/winsys/Drawing.h"
 
 namespace vcl {
 

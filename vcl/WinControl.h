@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "vcl/Control.h"
-#include "vcl/Keyboard.h"
-#include "winsys/Messages.h"
-#include "winsys/WindowSystem.h"
+#include "snake/vcl/Control.h"
+#include "snake/vcl/Keyboard.h"
+#include "snake/winsys/Messages.h"
+#include "snake/winsys/WindowSystem.h"
 
 namespace vcl {
 

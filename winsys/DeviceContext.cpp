@@ -1,4 +1,4 @@
-#include "winsys/DeviceContext.h"
+#include "snake/winsys/DeviceContext.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "winsys/Geometry.h"
-#include "winsys/Surface.h"
+#include "snake/winsys/Geometry.h"
+#include "snake/winsys/Surface.h"
 
 namespace winsys {
 

@@ -1,4 +1,4 @@
-#include "winsys/Drawing.h"
+#include "snake/winsys/Drawing.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "winsys/DeviceContext.h"
-#include "winsys/Geometry.h"
-#include "winsys/Surface.h"
+#include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Geometry.h"
+#include "snake/winsys/Surface.h"
 
 namespace winsys {
 

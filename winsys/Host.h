@@ -6,9 +6,9 @@
 #include <string_view>
 #include <variant>
 
-#include "winsys/Geometry.h"
-#include "winsys/Surface.h"
-#include "winsys/VirtualKeys.h"
+#include "snake/winsys/Geometry.h"
+#include "snake/winsys/Surface.h"
+#include "snake/winsys/VirtualKeys.h"
 
 namespace winsys {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "winsys/Geometry.h"
+#include "snake/winsys/Geometry.h"
 
 namespace winsys {
 

@@ -1,4 +1,4 @@
-#include "winsys/Surface.h"
+#include "snake/winsys/Surface.h"
 
 #include <algorithm>
 

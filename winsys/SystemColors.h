@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "winsys/Surface.h"
+#include "snake/winsys/Surface.h"
 
 namespace winsys {
 

@@ -1,8 +1,8 @@
-#include "winsys/WindowSystem.h"
+#include "snake/winsys/WindowSystem.h"
 
 #include <algorithm>
 
-#include "winsys/WindowRecord.h"
+#include "snake/winsys/WindowRecord.h"
 
 // Invalidation, WM_PAINT and handing finished pixels to the host.
 

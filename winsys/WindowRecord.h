@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "winsys/WindowSystem.h"
+#include "snake/winsys/WindowSystem.h"
 
 namespace winsys {
 

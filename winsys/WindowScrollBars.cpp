@@ -1,10 +1,10 @@
-#include "winsys/WindowSystem.h"
+#include "snake/winsys/WindowSystem.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "winsys/Drawing.h"
-#include "winsys/WindowRecord.h"
+#include "snake/winsys/Drawing.h"
+#include "snake/winsys/WindowRecord.h"
 
 // The scroll bars of top-level windows: drawn by the window system beside the client area,
 // they turn the mouse into WM_HSCROLL and WM_VSCROLL requests.

@@ -1,11 +1,11 @@
-#include "winsys/WindowSystem.h"
+#include "snake/winsys/WindowSystem.h"
 
 #include <algorithm>
 #include <stdexcept>
 #include <utility>
 
-#include "winsys/WindowRecord.h"
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/winsys/WindowRecord.h"
+#include "snake/winsys/headless/HeadlessHost.h"
 
 namespace winsys {
 

@@ -8,10 +8,10 @@
 #include <string_view>
 #include <vector>
 
-#include "winsys/DeviceContext.h"
-#include "winsys/Host.h"
-#include "winsys/Messages.h"
-#include "winsys/Surface.h"
+#include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Host.h"
+#include "snake/winsys/Messages.h"
+#include "snake/winsys/Surface.h"
 
 namespace winsys {
 

@@ -1,8 +1,8 @@
-#include "winsys/WindowSystem.h"
+#include "snake/winsys/WindowSystem.h"
 
 #include <algorithm>
 
-#include "winsys/WindowRecord.h"
+#include "snake/winsys/WindowRecord.h"
 
 // Timers: each holds at most one tick pending, taken by the message loop.
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "app/Unit1.h"
-#include "board/Snake.h"
-#include "tests/support/TimerHog.h"
-#include "vcl/Application.h"
-#include "vcl/PublishedTable.h"
-#include "winsys/WindowSystem.h"
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/app/Unit1.h"
+#include "snake/board/Snake.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/PublishedTable.h"
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/headless/HeadlessHost.h"
+#include "support/TimerHog.h"
 
 using namespace vcl;
 using winsys::HeadlessHost;

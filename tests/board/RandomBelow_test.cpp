@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "board/RandomBelow.h"
+#include "snake/board/RandomBelow.h"
 
 // Each test runs in a process of its own, so the seed starts at 0 here.
 TEST(RandomBelow, FirstDrawsOfARunFollowTheGenerator) {

@@ -3,16 +3,16 @@
 #include <memory>
 #include <vector>
 
-#include "board/Snake.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/BoardPicture.h"
-#include "tests/support/TimerHog.h"
-#include "vcl/Application.h"
-#include "vcl/Bitmap.h"
-#include "vcl/Exception.h"
-#include "vcl/Form.h"
-#include "winsys/WindowSystem.h"
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/board/Snake.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/Bitmap.h"
+#include "snake/vcl/Exception.h"
+#include "snake/vcl/Form.h"
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/headless/HeadlessHost.h"
+#include "support/AllocationCounter.h"
+#include "support/BoardPicture.h"
+#include "support/TimerHog.h"
 
 using namespace vcl;
 using namespace testing_support;

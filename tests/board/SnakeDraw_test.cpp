@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "board/Snake.h"
-#include "tests/support/AllocationCounter.h"
-#include "tests/support/BoardPicture.h"
-#include "vcl/Bitmap.h"
-#include "vcl/Canvas.h"
-#include "vcl/Color.h"
-#include "vcl/Image.h"
+#include "snake/board/Snake.h"
+#include "snake/vcl/Bitmap.h"
+#include "snake/vcl/Canvas.h"
+#include "snake/vcl/Color.h"
+#include "snake/vcl/Image.h"
+#include "support/AllocationCounter.h"
+#include "support/BoardPicture.h"
 
 using vcl::TBitmap;
 using vcl::TObject;

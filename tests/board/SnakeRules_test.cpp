@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "board/Snake.h"
+#include "snake/board/Snake.h"
 
 using vcl::TObject;
 using vcl::TPoint;

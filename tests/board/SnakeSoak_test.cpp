@@ -4,8 +4,8 @@
 #include <memory>
 #include <random>
 
-#include "board/Snake.h"
-#include "tests/support/AllocationCounter.h"
+#include "snake/board/Snake.h"
+#include "support/AllocationCounter.h"
 
 using vcl::TPoint;
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/x11/XDisplay.h"
+#include "x11/XDisplay.h"
 
 namespace e2e {
 

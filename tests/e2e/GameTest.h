@@ -10,8 +10,8 @@
 
 #include "Board.h"
 #include "Program.h"
-#include "tests/x11/PrintGeometry.h"
-#include "tests/x11/XDisplay.h"
+#include "x11/PrintGeometry.h"
+#include "x11/XDisplay.h"
 
 namespace e2e {
 

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "vcl/Exception.h"
-#include "vcl/FormBinding.h"
-#include "vcl/FormDescription.h"
-#include "vcl/ReadError.h"
+#include "snake/vcl/Exception.h"
+#include "snake/vcl/FormBinding.h"
+#include "snake/vcl/FormDescription.h"
+#include "snake/vcl/ReadError.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include <sys/types.h>
 
-#include "tests/x11/PrintGeometry.h"
-#include "tests/x11/XDisplay.h"
-#include "winsys/sdl/SdlHost.h"
+#include "snake/winsys/sdl/SdlHost.h"
+#include "x11/PrintGeometry.h"
+#include "x11/XDisplay.h"
 
 namespace sdltest {
 

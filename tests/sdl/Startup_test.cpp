@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "HostTest.h"
-#include "winsys/sdl/SdlError.h"
+#include "snake/winsys/sdl/SdlError.h"
 
 namespace sdltest {
 namespace {

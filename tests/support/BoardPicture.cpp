@@ -1,4 +1,4 @@
-#include "tests/support/BoardPicture.h"
+#include "support/BoardPicture.h"
 
 #include <sstream>
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "vcl/Types.h"
-#include "winsys/Surface.h"
+#include "snake/vcl/Types.h"
+#include "snake/winsys/Surface.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
-#include "tests/support/TimerHog.h"
+#include "support/TimerHog.h"
 
-#include "winsys/WindowSystem.h"
+#include "snake/winsys/WindowSystem.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "winsys/Messages.h"
+#include "snake/winsys/Messages.h"
 
 namespace testing_support {
 

@@ -1,4 +1,4 @@
-#include "vcl/Bitmap.h"
+#include "snake/vcl/Bitmap.h"
 
 #include <gtest/gtest.h>
 

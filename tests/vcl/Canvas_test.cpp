@@ -1,4 +1,4 @@
-#include "vcl/Canvas.h"
+#include "snake/vcl/Canvas.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "vcl/Bitmap.h"
+#include "snake/vcl/Bitmap.h"
 
 namespace vcl {
 namespace {

@@ -1,4 +1,4 @@
-#include "vcl/Color.h"
+#include "snake/vcl/Color.h"
 
 #include <gtest/gtest.h>
 

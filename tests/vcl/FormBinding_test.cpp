@@ -1,4 +1,4 @@
-#include "vcl/FormBinding.h"
+#include "snake/vcl/FormBinding.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "vcl/Exception.h"
-#include "vcl/ReadError.h"
+#include "snake/vcl/Exception.h"
+#include "snake/vcl/ReadError.h"
 
 namespace vcl {
 namespace {

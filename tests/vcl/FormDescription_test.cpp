@@ -1,4 +1,4 @@
-#include "vcl/FormDescription.h"
+#include "snake/vcl/FormDescription.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "vcl/ReadError.h"
+#include "snake/vcl/ReadError.h"
 
 namespace vcl {
 

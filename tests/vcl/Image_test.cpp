@@ -1,12 +1,12 @@
-#include "vcl/Image.h"
+#include "snake/vcl/Image.h"
 
 #include <gtest/gtest.h>
 
-#include "vcl/Application.h"
-#include "vcl/WinControl.h"
-#include "winsys/Surface.h"
-#include "winsys/WindowSystem.h"
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/WinControl.h"
+#include "snake/winsys/Surface.h"
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/headless/HeadlessHost.h"
 
 namespace vcl {
 namespace {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <stdexcept>
 
-#include "tests/support/TimerHog.h"
-#include "vcl/Application.h"
-#include "vcl/Exception.h"
-#include "vcl/Timer.h"
-#include "winsys/WindowSystem.h"
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/vcl/Application.h"
+#include "snake/vcl/Exception.h"
+#include "snake/vcl/Timer.h"
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/headless/HeadlessHost.h"
+#include "support/TimerHog.h"
 
 namespace vcl {
 namespace {

@@ -1,4 +1,4 @@
-#include "winsys/Drawing.h"
+#include "snake/winsys/Drawing.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "winsys/DeviceContext.h"
-#include "winsys/Surface.h"
+#include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Surface.h"
 
 namespace winsys {
 namespace {

@@ -1,4 +1,4 @@
-#include "winsys/SystemColors.h"
+#include "snake/winsys/SystemColors.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <vector>
 
-#include "winsys/Drawing.h"
-#include "winsys/WindowSystem.h"
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/winsys/Drawing.h"
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/headless/HeadlessHost.h"
 
 namespace winsys {
 namespace {

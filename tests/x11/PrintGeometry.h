@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "winsys/Geometry.h"
+#include "snake/winsys/Geometry.h"
 
 // How the tests' failure messages show the window system's geometry.
 namespace winsys {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "winsys/Geometry.h"
+#include "snake/winsys/Geometry.h"
 
 struct _XDisplay;
 

@@ -1,10 +1,10 @@
-#include "winsys/headless/HeadlessHost.h"
+#include "snake/winsys/headless/HeadlessHost.h"
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 
-#include "winsys/WindowSystem.h"
+#include "snake/winsys/WindowSystem.h"
 
 namespace winsys {
 

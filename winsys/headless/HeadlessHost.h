@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "winsys/Host.h"
+#include "snake/winsys/Host.h"
 
 namespace winsys {
 

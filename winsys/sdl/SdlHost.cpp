@@ -1,4 +1,4 @@
-#include "winsys/sdl/SdlHost.h"
+#include "snake/winsys/sdl/SdlHost.h"
 
 #include <SDL.h>
 
@@ -11,9 +11,9 @@
 #include <string>
 #include <utility>
 
-#include "winsys/sdl/SdlError.h"
-#include "winsys/sdl/SdlKeys.h"
-#include "winsys/sdl/X11.h"
+#include "snake/winsys/sdl/SdlError.h"
+#include "snake/winsys/sdl/SdlKeys.h"
+#include "snake/winsys/sdl/X11.h"
 
 namespace winsys {
 namespace {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "winsys/Host.h"
+#include "snake/winsys/Host.h"
 
 struct SDL_Window;
 struct SDL_Surface;

@@ -1,4 +1,4 @@
-#include "winsys/sdl/SdlKeys.h"
+#include "snake/winsys/sdl/SdlKeys.h"
 
 namespace winsys {
 namespace {

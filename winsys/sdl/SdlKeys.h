@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "winsys/VirtualKeys.h"
+#include "snake/winsys/VirtualKeys.h"
 
 namespace winsys {
 

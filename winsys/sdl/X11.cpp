@@ -1,4 +1,4 @@
-#include "winsys/sdl/X11.h"
+#include "snake/winsys/sdl/X11.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "winsys/Geometry.h"
+#include "snake/winsys/Geometry.h"
 
 struct SDL_Window;
 struct SDL_SysWMmsg;
