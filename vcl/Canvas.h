@@ -26,7 +26,6 @@ public:
 
     // Where the drawing goes; a canvas without one draws nothing.
     const winsys::DeviceContext& Handle() const { return FHandle; }
-    void SetHandle(const winsys::DeviceContext& Value) { FHandle = Value; }
 
     // Fills the rectangle with the brush: its left column and top row, not its right column
     // and bottom row.

@@ -27,14 +27,13 @@ public:
     void SetWidth(std::int32_t Value) { FWidth = std::max(Value, 1); }
     TPenStyle Style() const { return FStyle; }
     void SetStyle(TPenStyle Value) { FStyle = Value; }
-    TPenMode Mode() const { return FMode; }
-    void SetMode(TPenMode Value) { FMode = Value; }
+    // Pixels drawn always replace those under them.
+    TPenMode Mode() const { return pmCopy; }
 
 private:
     TColor FColor = clBlack;
     std::int32_t FWidth = 1;
     TPenStyle FStyle = psSolid;
-    TPenMode FMode = pmCopy;
 };
 
 }  // namespace vcl

@@ -16,10 +16,6 @@ public:
     bool AutoScroll() const { return FAutoScroll; }
     void SetAutoScroll(bool Value);
 
-    // How far the child controls are scrolled, in pixels.
-    std::int32_t HorzScrollPosition() const { return FScroll.X; }
-    std::int32_t VertScrollPosition() const { return FScroll.Y; }
-
 protected:
     void WndProc(TMessage& Message) override;
     // Shows or hides the bars for the current client size and extent of the child controls.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "snake/winsys/WindowRecord.h"
+#include "snake/winsys/Window.h"
 
 // Invalidation, WM_PAINT and handing finished pixels to the host.
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "snake/winsys/Drawing.h"
-#include "snake/winsys/WindowRecord.h"
+#include "snake/winsys/Window.h"
 
 // The scroll bars of top-level windows: drawn by the window system beside the client area,
 // they turn the mouse into WM_HSCROLL and WM_VSCROLL requests.
@@ -69,10 +69,10 @@ BarGeometry Measure(const Rect& area, bool horizontal, const ScrollInfo& info) {
     const std::int64_t page = info.page > 0 ? info.page : 1;
     g.thumbLength = static_cast<std::int32_t>(std::clamp<std::int64_t>(
         g.trackLength * page / std::max<std::int64_t>(range, 1), 8, std::max(g.trackLength, 0)));
-    const std::int64_t travel = g.trackLength - g.thumbLength;
+    const std::int32_t travel = g.trackLength - g.thumbLength;
     const std::int64_t span = std::max<std::int64_t>(range - page, 1);
-    const auto offset =
-        static_cast<std::int32_t>(travel * (std::int64_t{info.pos} - info.min) / span);
+    const auto offset = static_cast<std::int32_t>(std::int64_t{travel} *
+                                                  (std::int64_t{info.pos} - info.min) / span);
     const std::int32_t start =
         g.trackStart + std::clamp<std::int32_t>(offset, 0, std::max<std::int32_t>(travel, 0));
     g.thumb =

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "snake/winsys/WindowRecord.h"
+#include "snake/winsys/Window.h"
 #include "snake/winsys/headless/HeadlessHost.h"
 
 namespace winsys {

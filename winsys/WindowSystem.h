@@ -66,9 +66,6 @@ public:
     WindowSystem(const WindowSystem&) = delete;
     WindowSystem& operator=(const WindowSystem&) = delete;
 
-    Host& GetHost() { return *host_; }
-    Millis GetTickCount() const { return host_->Now(); }
-
     // Windows
     HWND CreateWindow(const WindowParams& params);  // sends WM_CREATE
     void DestroyWindow(HWND hwnd);                  // children first; each gets WM_DESTROY

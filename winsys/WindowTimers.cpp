@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "snake/winsys/WindowRecord.h"
+#include "snake/winsys/Window.h"
 
 // Timers: each holds at most one tick pending, taken by the message loop.
 

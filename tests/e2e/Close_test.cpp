@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                     x.Key("Alt_L", false);
                 },
                 true}),
-    [](const ::testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Closing>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace e2e

@@ -55,7 +55,6 @@ public:
 
     // Settings
     void SetFrameExtents(Margins frame) { frame_ = frame; }
-    void SetScreenSize(Size size) { screen_ = size; }
 
     // Input, queued as the host would report it
     void Queue(HostEvent event) { events_.push_back(std::move(event)); }
@@ -79,11 +78,10 @@ private:
 
     Millis now_ = 0;
     Margins frame_;
-    Size screen_{1024, 768};
+    Size screen_{1024, 768};  // what a maximised window fills
     std::deque<HostEvent> events_;
     std::vector<WindowRecord> windows_;
     std::vector<MessageBoxRecord> boxes_;
-    HostWindow active_ = HostWindow::None;
 };
 
 // Installs a fresh headless host as the process's window system and returns it.
