@@ -6,17 +6,9 @@
 
 namespace vcl {
 
-namespace {
-
-winsys::Rect ToRect(const TRect& Rect) {
-    return winsys::Rect{Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
-}
-
-}  // namespace
-
 void TCanvas::FillRect(const TRect& Rect) {
     if (FBrush.Style() != bsClear) {
-        winsys::FillRect(FHandle, ToRect(Rect), ColorToPixel(FBrush.Color()));
+        winsys::FillRect(FHandle, ToSystemRect(Rect), ColorToPixel(FBrush.Color()));
     }
     Changed();
 }

@@ -11,7 +11,7 @@ namespace vcl {
 namespace {
 
 [[noreturn]] void Fail(const TFormObject& Object, const std::string& Fault) {
-    throw EReadError("line " + std::to_string(Object.Line) + ": " + Fault);
+    throw EReadError(Object.Line, Fault);
 }
 
 void ApplyOwnProperties(const TFormObject& Object, const TPublishedTable& Table) {

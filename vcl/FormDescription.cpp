@@ -80,7 +80,7 @@ std::string Hex(unsigned char Byte) {
 }
 
 [[noreturn]] void Fail(int Line, const std::string& Fault) {
-    throw EReadError("line " + std::to_string(Line) + ": " + Fault);
+    throw EReadError(Line, Fault);
 }
 
 bool IsLetter(char C) {

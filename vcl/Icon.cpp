@@ -27,7 +27,7 @@ int HexDigit(char C) {
 }
 
 [[noreturn]] void Fail(int Line, const std::string& Fault) {
-    throw EReadError("line " + std::to_string(Line) + ": " + Fault);
+    throw EReadError(Line, Fault);
 }
 
 }  // namespace

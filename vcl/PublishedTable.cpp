@@ -7,7 +7,7 @@ namespace vcl {
 namespace {
 
 [[noreturn]] void Fail(const TFormProperty& Property, const std::string& Fault) {
-    throw EReadError("line " + std::to_string(Property.Line) + ": " + Fault);
+    throw EReadError(Property.Line, Fault);
 }
 
 [[noreturn]] void FailKind(const TFormProperty& Property, std::string_view Expected) {
@@ -160,8 +160,7 @@ void TPublishedTable::SetComponentName(const std::string& Name, int Line) const 
     } catch (const EReadError&) {
         throw;
     } catch (const Exception& Error) {
-        throw EReadError("line " + std::to_string(Line) + ": component name '" + Name +
-                         "': " + Error.Message());
+        throw EReadError(Line, "component name '" + Name + "': " + Error.Message());
     }
 }
 

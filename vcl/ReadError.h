@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "snake/vcl/Exception.h"
 
 namespace vcl {
@@ -7,7 +9,9 @@ namespace vcl {
 // A form description could not be read or applied. The message names the line and the fault.
 class EReadError : public Exception {
 public:
-    using Exception::Exception;
+    // "line N: fault"
+    EReadError(int Line, const std::string& Fault)
+        : Exception("line " + std::to_string(Line) + ": " + Fault) {}
 };
 
 }  // namespace vcl

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "snake/winsys/Geometry.h"
+
 namespace vcl {
 
 using Word = std::uint16_t;
@@ -27,6 +29,14 @@ struct TRect {
 inline void SetRect(TRect& Rect, std::int32_t Left, std::int32_t Top, std::int32_t Right,
                     std::int32_t Bottom) {
     Rect = TRect{Left, Top, Right, Bottom};
+}
+
+// The window system's rectangle for one of the framework's, and back.
+inline winsys::Rect ToSystemRect(const TRect& Rect) {
+    return {Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
+}
+inline TRect FromSystemRect(const winsys::Rect& Rect) {
+    return {Rect.left, Rect.top, Rect.right, Rect.bottom};
 }
 
 }  // namespace vcl

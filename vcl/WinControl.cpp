@@ -57,8 +57,7 @@ winsys::WindowParams TWinControl::CreateParams() {
     } else {
         throw EInvalidOperation("Control '" + Name() + "' has no parent window");
     }
-    const TRect Bounds = BoundsRect();
-    Params.bounds = {Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom};
+    Params.bounds = ToSystemRect(BoundsRect());
     Params.visible = Visible();
     Params.handler = this;
     return Params;
@@ -108,8 +107,7 @@ TRect TWinControl::ClientRect() const {
     if (!HandleAllocated()) {
         return TControl::ClientRect();
     }
-    const winsys::Rect Client = System().GetClientRect(FHandle);
-    return {Client.left, Client.top, Client.right, Client.bottom};
+    return FromSystemRect(System().GetClientRect(FHandle));
 }
 
 void TWinControl::SetVisible(bool Value) {
@@ -218,9 +216,7 @@ void TWinControl::WndProc(TMessage& Message) {
         }
         case WM_ERASEBKGND: {
             const auto* DC = reinterpret_cast<const DeviceContext*>(Message.WParam);
-            const TRect Client = ClientRect();
-            FillRect(*DC, {Client.Left, Client.Top, Client.Right, Client.Bottom},
-                     ColorToPixel(Color()));
+            FillRect(*DC, ToSystemRect(ClientRect()), ColorToPixel(Color()));
             Message.Result = 1;
             return;
         }
@@ -338,12 +334,11 @@ void TWinControl::PaintControls(const winsys::DeviceContext& DC, const winsys::R
         if (Graphic == nullptr || !Graphic->Visible()) {
             continue;
         }
-        const TRect Bounds = Graphic->BoundsRect();
-        if (Bounds.Right <= Area.left || Bounds.Left >= Area.right || Bounds.Bottom <= Area.top ||
-            Bounds.Top >= Area.bottom) {
+        const winsys::Rect Bounds = ToSystemRect(Graphic->BoundsRect());
+        if (winsys::Intersect(Bounds, Area).IsEmpty()) {
             continue;
         }
-        Graphic->Paint(DC.Child({Bounds.Left, Bounds.Top, Bounds.Right, Bounds.Bottom}));
+        Graphic->Paint(DC.Child(Bounds));
     }
 }
 
