@@ -120,7 +120,7 @@ void WindowSystem::DestroyWindow(HWND hwnd) {
     while (!window->children.empty()) {
         DestroyWindow(window->children.back());
     }
-    std::erase_if(timers_, [hwnd](const Timer& timer) { return timer.hwnd == hwnd; });
+    timers_.KillAll(hwnd);
     if (focus_ == hwnd) {
         focus_ = HWND::Null;
     }
@@ -440,18 +440,8 @@ bool WindowSystem::TakeMessage(MSG& msg) {
         msg = {invalid, WM_PAINT, 0, 0};
         return true;
     }
-    const Millis now = host_->Now();
-    Timer* due = nullptr;
-    for (Timer& timer : timers_) {
-        if (timer.due <= now && (due == nullptr || timer.due < due->due)) {
-            due = &timer;
-        }
-    }
-    if (due != nullptr) {
-        // One tick however many intervals have passed; the next keeps the timer's rhythm.
-        const Millis missed = (now - due->due) / due->interval;
-        due->due += (missed + 1) * due->interval;
-        msg = {due->hwnd, WM_TIMER, due->id, 0};
+    if (const auto tick = timers_.TakeDue(host_->Now())) {
+        msg = {tick->hwnd, WM_TIMER, tick->id, 0};
         return true;
     }
     return false;
@@ -459,7 +449,7 @@ bool WindowSystem::TakeMessage(MSG& msg) {
 
 bool WindowSystem::GetMessage(MSG& msg) {
     while (!TakeMessage(msg)) {
-        host_->Wait(NextTimerDue());
+        host_->Wait(timers_.NextDue());
     }
     return msg.message != WM_QUIT;
 }

@@ -12,6 +12,7 @@
 #include "snake/winsys/Host.h"
 #include "snake/winsys/Messages.h"
 #include "snake/winsys/Surface.h"
+#include "snake/winsys/TimerQueue.h"
 
 namespace winsys {
 
@@ -104,7 +105,7 @@ public:
     // Returns 0 when no timer can be had.
     std::uintptr_t SetTimer(HWND hwnd, std::uintptr_t id, UINT elapse);
     bool KillTimer(HWND hwnd, std::uintptr_t id);
-    std::size_t TimerCount() const { return timers_.size(); }
+    std::size_t TimerCount() const { return timers_.Count(); }
 
     // Messages
     LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -123,12 +124,6 @@ public:
 
 private:
     struct Window;
-    struct Timer {
-        HWND hwnd = HWND::Null;
-        std::uintptr_t id = 0;
-        Millis interval = 0;
-        Millis due = 0;
-    };
 
     Window* Find(HWND hwnd);
     const Window* Find(HWND hwnd) const;
@@ -152,14 +147,13 @@ private:
     void TranslateHostEvent(const HostEvent& event);
     void HandleScrollMouse(Window& window, const MouseEvent& mouse);
     bool TakeMessage(MSG& msg);
-    std::optional<Millis> NextTimerDue() const;
     HWND FindInvalidWindow() const;
     HWND FindInvalidIn(const Window& window) const;
 
     std::unique_ptr<Host> host_;
     std::vector<std::unique_ptr<Window>> windows_;  // indexed by handle - 1; handles are not reused
     std::vector<HWND> topLevels_;
-    std::vector<Timer> timers_;
+    TimerQueue timers_{kMaxTimers};
     std::deque<MSG> posted_;
     HWND focus_ = HWND::Null;
     HWND active_ = HWND::Null;
