@@ -42,7 +42,7 @@ void WindowSystem::SetScrollInfo(HWND hwnd, ScrollBar bar, const ScrollInfo& inf
     window.barInfo[BarIndex(bar)] = clamped;
     if (window.barShown[BarIndex(bar)] && window.visible) {
         PaintScrollBars(window);
-        PresentSurface(window, {0, 0, window.surface.Width(), window.surface.Height()});
+        PresentWhenComplete(window);
     }
 }
 
@@ -112,6 +112,13 @@ void WindowSystem::PaintScrollBars(Window& window) {
     }
     if (window.barShown[0] && window.barShown[1]) {
         FillRect(dc, {client.right, client.bottom, w, h}, kButtonColour);
+    }
+    // What the bars painted reaches the screen with the window's next complete picture.
+    if (window.barShown[0]) {
+        window.unpresented = Union(window.unpresented, {0, client.bottom, w, h});
+    }
+    if (window.barShown[1]) {
+        window.unpresented = Union(window.unpresented, {client.right, 0, w, h});
     }
 }
 

@@ -414,8 +414,10 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
         }
     } else if (const auto* expose = std::get_if<ExposeEvent>(&event)) {
         if (const HWND hwnd = FindByHost(expose->window); hwnd != HWND::Null) {
+            // The host lost the pixels: all of them go again, once nothing waits to paint.
             Window& window = Get(hwnd);
-            PresentSurface(window, {0, 0, window.surface.Width(), window.surface.Height()});
+            window.unpresented = {0, 0, window.surface.Width(), window.surface.Height()};
+            PresentWhenComplete(window);
         }
     } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
         if (const HWND hwnd = FindByHost(mouse->window); hwnd != HWND::Null) {

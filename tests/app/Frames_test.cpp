@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "snake/app/Unit1.h"
+#include "snake/vcl/Application.h"
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/headless/HeadlessHost.h"
+
+using namespace vcl;
+using namespace winsys;
+
+namespace {
+
+// Never handed over: what the screen holds of a window until its pixels are presented.
+constexpr Pixel kNeverShown = 0xFF00FF;
+// What the window system fills a surface with before any window has painted it.
+constexpr Pixel kUnpainted = 0x000000;
+
+// The headless host, which also keeps what the screen showed after every present, copied at
+// that moment: the area handed over on top of what was there, and nothing of the old pixels
+// once the window has changed size, as a window surface on the screen is made anew.
+class ScreenRecorder final : public Host {
+public:
+    Millis Now() const override { return inner.Now(); }
+    void Wait(std::optional<Millis> until) override { inner.Wait(until); }
+    std::optional<HostEvent> NextEvent() override { return inner.NextEvent(); }
+    HostWindow CreateWindow(const HostWindowParams& params) override {
+        return inner.CreateWindow(params);
+    }
+    void ShowWindow(HostWindow window, ShowState state) override {
+        inner.ShowWindow(window, state);
+    }
+    void SetWindowBounds(HostWindow window, Rect outer) override {
+        inner.SetWindowBounds(window, outer);
+    }
+    Margins FrameExtents(HostWindow window) const override { return inner.FrameExtents(window); }
+    void DestroyWindow(HostWindow window) override { inner.DestroyWindow(window); }
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override {
+        inner.MessageBox(caption, text, icon);
+    }
+
+    void Present(HostWindow window, const Surface& surface, Rect dirty) override {
+        inner.Present(window, surface, dirty);
+        if (screen_.Width() != surface.Width() || screen_.Height() != surface.Height()) {
+            screen_.Reset(surface.Width(), surface.Height(), kNeverShown);
+        }
+        const Rect area = Intersect(dirty, {0, 0, surface.Width(), surface.Height()});
+        for (std::int32_t y = area.top; y < area.bottom; ++y) {
+            std::copy(surface.Row(y) + area.left, surface.Row(y) + area.right,
+                      screen_.Row(y) + area.left);
+        }
+        screens.push_back(screen_);
+    }
+
+    HeadlessHost inner;
+    std::vector<Surface> screens;  // the screen after each present
+
+private:
+    Surface screen_;
+};
+
+// How many pixels of the screen show nothing that was painted.
+int UnpaintedPixels(const Surface& screen) {
+    int count = 0;
+    for (const Pixel pixel : screen.Pixels()) {
+        count += pixel == kUnpainted || pixel == kNeverShown ? 1 : 0;
+    }
+    return count;
+}
+
+struct Change {
+    std::string name;
+    std::function<void(HeadlessHost&, HostWindow)> make;
+    Size client;  // what the screen shows of the window afterwards
+};
+
+void PrintTo(const Change& change, std::ostream* out) {
+    *out << change.name;
+}
+
+// The main window as it opens: 509 x 385 less a frame of 1, 20, 1, 5.
+constexpr Size kOpened{507, 360};
+
+class Frames : public ::testing::TestWithParam<Change> {
+protected:
+    void SetUp() override {
+        auto owned = std::make_unique<ScreenRecorder>();
+        recorder_ = owned.get();
+        InstallHost(std::move(owned));
+        recorder_->inner.SetFrameExtents({1, 20, 1, 5});
+        Application->Initialize();
+        Application->CreateForm(Form1);
+    }
+
+    ScreenRecorder* recorder_ = nullptr;
+};
+
+// Before its first tick the board is white and the window's background the button face, so no
+// pixel of a whole picture is black. Every picture that reaches the screen is whole: at start-up,
+// after the host lost the pixels, after the user resized the window, and when scroll bars appear.
+TEST_P(Frames, NoPictureReachesTheScreenBeforeAllOfItHasPainted) {
+    Form1->Show();
+    // The host may report the window exposed as soon as it is shown, before anything painted.
+    recorder_->inner.Queue(ExposeEvent{recorder_->inner.LastWindow()});
+    Application->ProcessMessages();
+    const std::size_t before = recorder_->screens.size();
+    ASSERT_GT(before, 0u) << "nothing was shown at start-up";
+
+    GetParam().make(recorder_->inner, recorder_->inner.LastWindow());
+    Application->ProcessMessages();
+
+    const auto& screens = recorder_->screens;
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        EXPECT_EQ(UnpaintedPixels(screens[i]), 0)
+            << "picture " << i + 1 << " of " << screens.size() << ", " << screens[i].Width()
+            << " x " << screens[i].Height();
+    }
+    ASSERT_GT(screens.size(), before) << "nothing was shown again";
+    EXPECT_EQ(screens.back().Width(), GetParam().client.width);
+    EXPECT_EQ(screens.back().Height(), GetParam().client.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, Frames,
+    ::testing::Values(
+        Change{"Exposed", [](HeadlessHost& host, HostWindow w) { host.Queue(ExposeEvent{w}); },
+               kOpened},
+        Change{"Enlarged",
+               [](HeadlessHost& host, HostWindow w) {
+                   host.UserResize(w, {640, 480});
+               },
+               {640, 480}},
+        // A drag of the edge: several sizes reported at once, each ending in a new surface.
+        Change{"Dragged",
+               [](HeadlessHost& host, HostWindow w) {
+                   for (const Size size : {Size{520, 370}, Size{540, 380}, Size{560, 390}}) {
+                       host.UserResize(w, size);
+                   }
+                   host.Queue(ExposeEvent{w});
+               },
+               {560, 390}},
+        Change{"Maximised",
+               [](HeadlessHost& host, HostWindow w) {
+                   host.UserResize(w, {1024, 768}, ShowState::Maximized);
+               },
+               {1024, 768}},
+        // Narrower than the board: a horizontal bar.
+        Change{"Narrowed",
+               [](HeadlessHost& host, HostWindow w) {
+                   host.UserResize(w, {300, 300});
+               },
+               {300, 300}},
+        // Smaller than the board both ways: both bars, each taking room from the other.
+        Change{"ShrunkBelowTheBoard",
+               [](HeadlessHost& host, HostWindow w) {
+                   host.UserResize(w, {300, 200});
+                   host.Queue(ExposeEvent{w});
+               },
+               {300, 200}}),
+    [](const ::testing::TestParamInfo<Change>& param) { return param.param.name; });
+
+}  // namespace
