@@ -2,17 +2,21 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "snake/board/Snake.h"
 #include "snake/vcl/Application.h"
 #include "snake/vcl/Form.h"
 #include "snake/winsys/Surface.h"
+#include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/headless/HeadlessHost.h"
 
 // One whole tick through the message loop: the timer message, Step, Draw, the change notice,
 // the paint of the board's window and the surface handed to the host.
 static void BM_Tick(benchmark::State& State) {
-    winsys::HeadlessHost& Host = winsys::InstallHeadlessHost();
+    auto Headless = std::make_unique<winsys::HeadlessHost>();
+    winsys::HeadlessHost& Host = *Headless;
+    winsys::InstallHost(std::move(Headless));
     std::unique_ptr<vcl::TForm> Form(vcl::CreateForm<vcl::TForm>(nullptr));
     Form->SetBounds(0, 0, 509, 385);
     auto* Board = new TSnake(nullptr);

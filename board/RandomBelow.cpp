@@ -17,3 +17,7 @@ std::int32_t RandomBelow(std::int32_t Range) {
         static_cast<std::uint64_t>(RandSeed) * static_cast<std::uint64_t>(Range);
     return static_cast<std::int32_t>(Product >> 32);
 }
+
+void ResetRandomSeedForTests() {
+    RandSeed = 0;
+}

@@ -42,6 +42,12 @@ std::unique_ptr<TApplication> TheApplication = MakeApplication();
 
 TApplication* Application = TheApplication.get();
 
+void RenewApplicationForTests() {
+    TheApplication.reset();
+    TheApplication = std::make_unique<TApplication>(nullptr);
+    Application = TheApplication.get();
+}
+
 TApplication::TApplication(TComponent* AOwner)
     : TComponent(AOwner), FTitle(TitleFromExecutable(ExecutablePath())) {}
 

@@ -83,6 +83,10 @@ void TApplication::CreateForm(T*& Reference) {
 // The application object of the process, made before main runs and freed after it returns.
 extern TApplication* Application;
 
+// For tests, which each start as a fresh process does: frees the application object with the
+// forms it owns and makes a new one in its place. The program keeps one from start to end.
+void RenewApplicationForTests();
+
 // The default title for an executable at `Path`.
 std::string TitleFromExecutable(const std::string& Path);
 

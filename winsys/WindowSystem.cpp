@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "snake/winsys/Window.h"
-#include "snake/winsys/headless/HeadlessHost.h"
 
 namespace winsys {
 
@@ -504,32 +503,6 @@ LRESULT WindowSystem::DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 void WindowSystem::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
     host_->MessageBox(caption, text, icon);
-}
-
-// The process's window system.
-
-namespace {
-
-std::unique_ptr<WindowSystem>& Installed() {
-    static std::unique_ptr<WindowSystem> system;
-    return system;
-}
-
-}  // namespace
-
-WindowSystem& System() {
-    auto& system = Installed();
-    if (!system) {
-        system = std::make_unique<WindowSystem>(std::make_unique<HeadlessHost>());
-    }
-    return *system;
-}
-
-WindowSystem& InstallHost(std::unique_ptr<Host> host) {
-    auto& system = Installed();
-    system.reset();
-    system = std::make_unique<WindowSystem>(std::move(host));
-    return *system;
 }
 
 }  // namespace winsys

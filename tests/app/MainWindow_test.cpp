@@ -8,18 +8,17 @@
 #include "snake/vcl/Application.h"
 #include "snake/vcl/PublishedTable.h"
 #include "snake/winsys/WindowSystem.h"
-#include "snake/winsys/headless/HeadlessHost.h"
-#include "support/TimerHog.h"
+#include "support/board/ProcessState.h"
+#include "support/winsys/TimerHog.h"
 
 using namespace vcl;
-using winsys::HeadlessHost;
 using winsys::ScrollBar;
 using winsys::ShowState;
 using winsys::System;
 
 namespace {
 
-class MainWindow : public ::testing::Test {
+class MainWindow : public testing_support::FreshProcessTest {
 protected:
     void SetUp() override {
         host.SetFrameExtents({1, 20, 1, 5});
@@ -45,8 +44,6 @@ protected:
         host.ReleaseKey(Key, Modifiers);
         Application->ProcessMessages();
     }
-
-    HeadlessHost& host = winsys::InstallHeadlessHost();
 };
 
 TEST_F(MainWindow, OpensWithTheDescribedFrameCaptionTitleAndIcon) {
@@ -114,7 +111,8 @@ protected:
 };
 
 TEST(MainWindowCreation, DescriptionIsAppliedBeforeTheCreationHandlerRunsOnce) {
-    winsys::InstallHeadlessHost();
+    testing_support::ResetProcessState();
+    TWatchedForm1::Calls.clear();
     TWatchedForm1* Form = nullptr;
     Application->CreateForm(Form);
     ASSERT_EQ(TWatchedForm1::Calls.size(), 1u);
@@ -273,6 +271,12 @@ public:
         ++Steps;
         TSnake::Step();
     }
+    static void ResetCounts() {
+        Destroyed = 0;
+        Steps = 0;
+        ParentWindowWasGone = false;
+        OwnWindowWasGone = false;
+    }
     static inline int Destroyed = 0;
     static inline int Steps = 0;
     static inline bool ParentWindowWasGone = false;
@@ -296,7 +300,8 @@ protected:
 };
 
 TEST(MainWindowShutDown, BoardIsDestroyedOnceAfterTheWindowAndNothingStepsAfterTheLoop) {
-    HeadlessHost& Host = winsys::InstallHeadlessHost();
+    winsys::HeadlessHost& Host = testing_support::ResetProcessState();
+    TWatchedBoard::ResetCounts();
     TBoardWatchingForm1* Form = nullptr;
     Application->CreateForm(Form);
     Form->Show();
@@ -320,7 +325,7 @@ TEST(MainWindowShutDown, BoardIsDestroyedOnceAfterTheWindowAndNothingStepsAfterT
 }
 
 TEST(MainWindowStartUp, FailingBoardIsReportedAndTheWindowOpensWithoutIt) {
-    HeadlessHost& Host = winsys::InstallHeadlessHost();
+    winsys::HeadlessHost& Host = testing_support::ResetProcessState();
     auto Hog = std::make_unique<testing_support::TimerHog>();  // no timer left for the board
     Application->CreateForm(Form1);
     ASSERT_NE(Form1, nullptr);

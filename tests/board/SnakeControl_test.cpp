@@ -9,10 +9,10 @@
 #include "snake/vcl/Exception.h"
 #include "snake/vcl/Form.h"
 #include "snake/winsys/WindowSystem.h"
-#include "snake/winsys/headless/HeadlessHost.h"
 #include "support/AllocationCounter.h"
-#include "support/BoardPicture.h"
-#include "support/TimerHog.h"
+#include "support/board/BoardPicture.h"
+#include "support/board/ProcessState.h"
+#include "support/winsys/TimerHog.h"
 
 using namespace vcl;
 using namespace testing_support;
@@ -50,7 +50,7 @@ public:
 };
 
 // A board on a shown window, with a clock the test moves by hand.
-class SnakeControl : public ::testing::Test {
+class SnakeControl : public FreshProcessTest {
 protected:
     void SetUp() override {
         Form.reset(CreateForm<TForm>(nullptr));
@@ -76,7 +76,6 @@ protected:
     Picture Shown() const { return PictureAt(host.Window(host.LastWindow()).presented, 0, 40); }
     int Presents() const { return host.Window(host.LastWindow()).presentCount; }
 
-    winsys::HeadlessHost& host = winsys::InstallHeadlessHost();
     std::unique_ptr<TForm> Form;
     TWatchedSnake* Board = nullptr;  // its parent, the form, frees it
 };
@@ -243,7 +242,7 @@ TEST_F(SnakeControl, KeepsItsSizeOnceItHasAWindowWhileMovesStillApply) {
 }
 
 TEST(SnakeSizeCheck, AcceptsOnly320By200) {
-    winsys::InstallHeadlessHost();
+    ResetProcessState();
     TSnake Board(nullptr);
     const struct {
         std::int32_t Width, Height;
@@ -300,7 +299,7 @@ TEST_F(SnakeControl, TicksAllocateNothingOnceTheGameRuns) {
 }
 
 TEST(SnakeOutOfTimers, ConstructorRaisesOutOfResourcesAndLeavesNothingBehind) {
-    winsys::InstallHeadlessHost();
+    ResetProcessState();
     TComponent Owner(nullptr);
     TimerHog Hog;
     try {
@@ -324,7 +323,7 @@ TEST_F(SnakeControl, SpeedWriteRaisesOutOfResourcesWhenNoTimerIsLeft) {
 }
 
 TEST(SnakeDesignState, NeverStepsAndShowsTheFieldWithOneCellAtTheOrigin) {
-    winsys::HeadlessHost& Host = winsys::InstallHeadlessHost();
+    winsys::HeadlessHost& Host = ResetProcessState();
     TComponent Designer(nullptr);
     Designer.SetDesigning(true);
     auto* Board = new TWatchedSnake(&Designer);

@@ -13,7 +13,8 @@
 #include "snake/vcl/Color.h"
 #include "snake/vcl/Image.h"
 #include "support/AllocationCounter.h"
-#include "support/BoardPicture.h"
+#include "support/board/BoardPicture.h"
+#include "support/board/ProcessState.h"
 
 using vcl::TBitmap;
 using vcl::TObject;
@@ -42,12 +43,15 @@ public:
     void SetFood(TPoint Value) { FFood = Value; }
 };
 
+using SnakeDraw = FreshProcessTest;
+using SnakeImage = FreshProcessTest;
+
 Picture Actual(TBitmap& Bitmap) {
     const auto Pixels = Bitmap.Surface().Pixels();
     return Picture(Pixels.begin(), Pixels.end());
 }
 
-TEST(SnakeDraw, TheBitmapIsWhiteBeforeTheFirstDraw) {
+TEST_F(SnakeDraw, TheBitmapIsWhiteBeforeTheFirstDraw) {
     TTestSnake Board;
     TBitmap* Bitmap = Board.Bitmap();
     EXPECT_EQ(Bitmap->Width(), kWidth);
@@ -55,7 +59,7 @@ TEST(SnakeDraw, TheBitmapIsWhiteBeforeTheFirstDraw) {
     EXPECT_EQ(Actual(*Bitmap), Picture(static_cast<std::size_t>(kWidth * kHeight), kWhite));
 }
 
-TEST(SnakeDraw, TheFirstDrawOfAFreshRunShowsTheStateAfterTheFirstStep) {
+TEST_F(SnakeDraw, TheFirstDrawOfAFreshRunShowsTheStateAfterTheFirstStep) {
     TTestSnake Board;
     Board.Step();
     // This test runs in a process of its own, so the generator starts from its first number.
@@ -86,7 +90,7 @@ void PrintTo(const DrawCase& Case, std::ostream* Out) {
     *Out << Case.Name;
 }
 
-class SnakeDrawStates : public ::testing::TestWithParam<DrawCase> {};
+class SnakeDrawStates : public FreshProcessTest, public ::testing::WithParamInterface<DrawCase> {};
 
 TEST_P(SnakeDrawStates, DrawsExactlyTheExpectedPicture) {
     const DrawCase& Case = GetParam();
@@ -118,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const ::testing::TestParamInfo<DrawCase>& Info) { return std::string(Info.param.Name); });
 
-TEST(SnakeDraw, FrameCornersAndMidpointsAreGreenAndItsInsideBlack) {
+TEST_F(SnakeDraw, FrameCornersAndMidpointsAreGreenAndItsInsideBlack) {
     TTestSnake Board;
     Board.Draw();
     vcl::TCanvas* Canvas = Board.Bitmap()->Canvas();
@@ -129,7 +133,7 @@ TEST(SnakeDraw, FrameCornersAndMidpointsAreGreenAndItsInsideBlack) {
     EXPECT_EQ(Canvas->Pixels(318, 198), vcl::clBlack);
 }
 
-TEST(SnakeDraw, PixelTenTenBelongsToCellOneOne) {
+TEST_F(SnakeDraw, PixelTenTenBelongsToCellOneOne) {
     TTestSnake Board;
     Board.SetCells({{0, 0}});
     Board.SetFood({-1, -1});
@@ -146,7 +150,7 @@ TEST(SnakeDraw, PixelTenTenBelongsToCellOneOne) {
     EXPECT_EQ(Canvas->Pixels(9, 9), vcl::clBlack);
 }
 
-TEST(SnakeDraw, LengthZeroOrLessDrawsNoCell) {
+TEST_F(SnakeDraw, LengthZeroOrLessDrawsNoCell) {
     for (std::int32_t Length : {0, -1, kMin}) {
         TTestSnake Board;
         Board.SetFood({3, 4});
@@ -156,7 +160,7 @@ TEST(SnakeDraw, LengthZeroOrLessDrawsNoCell) {
     }
 }
 
-TEST(SnakeDraw, TwoDrawsWithoutAChangeLeaveTheSamePicture) {
+TEST_F(SnakeDraw, TwoDrawsWithoutAChangeLeaveTheSamePicture) {
     TTestSnake Board;
     Board.Step();
     Board.Draw();
@@ -168,7 +172,7 @@ TEST(SnakeDraw, TwoDrawsWithoutAChangeLeaveTheSamePicture) {
     EXPECT_EQ(Actual(*Board.Bitmap()), First);
 }
 
-TEST(SnakeDraw, EachDrawingOperationRaisesOneChangeNotice) {
+TEST_F(SnakeDraw, EachDrawingOperationRaisesOneChangeNotice) {
     struct Case {
         const char* Name;
         std::int32_t Length;
@@ -198,7 +202,7 @@ TEST(SnakeDraw, EachDrawingOperationRaisesOneChangeNotice) {
     }
 }
 
-TEST(SnakeDraw, LeavesTheCanvasWithAGreenBrushAndChangesNothingElse) {
+TEST_F(SnakeDraw, LeavesTheCanvasWithAGreenBrushAndChangesNothingElse) {
     TTestSnake Board;
     Board.Step();
     const std::vector<TPoint> Cells(Board.Body().begin(), Board.Body().end());
@@ -220,7 +224,7 @@ TEST(SnakeDraw, LeavesTheCanvasWithAGreenBrushAndChangesNothingElse) {
     EXPECT_EQ(Board.Bitmap()->Height(), kHeight);
 }
 
-TEST(SnakeDraw, AllocatesNothingAfterTheFirstDraw) {
+TEST_F(SnakeDraw, AllocatesNothingAfterTheFirstDraw) {
     TTestSnake Board;
     Board.Step();
     Board.Draw();
@@ -232,7 +236,7 @@ TEST(SnakeDraw, AllocatesNothingAfterTheFirstDraw) {
     EXPECT_EQ(Counter.Count(), 0u);
 }
 
-TEST(SnakeImage, CoversTheBoardAndBelongsToIt) {
+TEST_F(SnakeImage, CoversTheBoardAndBelongsToIt) {
     TTestSnake Board;
     EXPECT_EQ(Board.Width(), kWidth);
     EXPECT_EQ(Board.Height(), kHeight);

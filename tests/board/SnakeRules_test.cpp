@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "snake/board/Snake.h"
+#include "support/board/ProcessState.h"
 
 using vcl::TObject;
 using vcl::TPoint;
@@ -17,7 +18,7 @@ std::vector<TPoint> Cells(const TSnake& Board) {
 const std::vector<TPoint> StartCells = {{10, 10}, {11, 10}, {12, 10}};
 
 // A board with both notifications recording what they saw.
-class SnakeRules : public ::testing::Test {
+class SnakeRules : public testing_support::FreshProcessTest {
 protected:
     struct Seen {
         std::vector<TPoint> Cells;
@@ -53,7 +54,9 @@ protected:
     std::vector<Seen> Eats;
 };
 
-TEST(SnakeStart, CreatedBoardIsInTheStartPositionWithEmptyNotifications) {
+using SnakeStart = testing_support::FreshProcessTest;
+
+TEST_F(SnakeStart, CreatedBoardIsInTheStartPositionWithEmptyNotifications) {
     TSnake Board(nullptr);
     EXPECT_EQ(Cells(Board), StartCells);
     EXPECT_EQ(Board.Direction(), sdRight);
@@ -63,7 +66,7 @@ TEST(SnakeStart, CreatedBoardIsInTheStartPositionWithEmptyNotifications) {
     EXPECT_FALSE(Board.OnEat());
 }
 
-TEST(SnakeStart, DirectionsHaveTheirOneByteValues) {
+TEST_F(SnakeStart, DirectionsHaveTheirOneByteValues) {
     static_assert(sizeof(TSnakeDirection) == 1);
     EXPECT_EQ(sdUp, 0);
     EXPECT_EQ(sdRight, 1);

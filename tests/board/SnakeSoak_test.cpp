@@ -6,6 +6,7 @@
 
 #include "snake/board/Snake.h"
 #include "support/AllocationCounter.h"
+#include "support/board/ProcessState.h"
 
 using vcl::TPoint;
 
@@ -36,6 +37,7 @@ TEST(SnakeSoak, AllocationCounterSeesAnAllocation) {
 // A million steps with random turns and the odd new game: the invariants hold after every
 // step, and stepping never allocates.
 TEST(SnakeSoak, InvariantsHoldOverAMillionStepsWithoutAllocating) {
+    testing_support::ResetProcessState();
     TSnake Board(nullptr);
     std::mt19937 Turns(20261216);  // its own generator: the game's must not be disturbed
     std::uniform_int_distribution<int> Choice(0, 99);

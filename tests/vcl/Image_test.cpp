@@ -6,7 +6,7 @@
 #include "snake/vcl/WinControl.h"
 #include "snake/winsys/Surface.h"
 #include "snake/winsys/WindowSystem.h"
-#include "snake/winsys/headless/HeadlessHost.h"
+#include "support/vcl/FreshApplication.h"
 
 namespace vcl {
 namespace {
@@ -98,7 +98,7 @@ TEST(Image, IsOpaqueOnlyWhenItsPictureCoversIt) {
 
 // On screen: an image inside a windowed control inside a top-level window.
 TEST(Image, AChangeOfItsPictureRepaintsItsAreaOnTheScreen) {
-    winsys::HeadlessHost& Host = winsys::InstallHeadlessHost();
+    winsys::HeadlessHost& Host = testing_support::ResetApplicationAndHost();
     winsys::WindowParams Params;
     Params.kind = winsys::WindowKind::TopLevel;
     Params.bounds = {0, 0, 60, 40};

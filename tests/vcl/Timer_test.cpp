@@ -7,8 +7,8 @@
 #include "snake/vcl/Exception.h"
 #include "snake/vcl/Timer.h"
 #include "snake/winsys/WindowSystem.h"
-#include "snake/winsys/headless/HeadlessHost.h"
-#include "support/TimerHog.h"
+#include "support/vcl/FreshApplication.h"
+#include "support/winsys/TimerHog.h"
 
 namespace vcl {
 namespace {
@@ -23,7 +23,7 @@ protected:
         return Ticks - Before;
     }
 
-    winsys::HeadlessHost& host = winsys::InstallHeadlessHost();
+    winsys::HeadlessHost& host = testing_support::ResetApplicationAndHost();
     std::unique_ptr<TTimer> Timer = std::make_unique<TTimer>(nullptr);
     int Ticks = 0;
     TNotifyEvent Count{[this](TObject*) { ++Ticks; }};

@@ -5,7 +5,7 @@
 
 #include "snake/winsys/Drawing.h"
 #include "snake/winsys/WindowSystem.h"
-#include "snake/winsys/headless/HeadlessHost.h"
+#include "support/winsys/HeadlessSystem.h"
 
 namespace winsys {
 namespace {
@@ -78,7 +78,7 @@ protected:
         return order;
     }
 
-    HeadlessHost& host = InstallHeadlessHost();
+    HeadlessHost& host = testing_support::InstallHeadlessHost();
     WindowSystem& system = System();
 };
 

@@ -1,10 +1,7 @@
 #include "snake/winsys/headless/HeadlessHost.h"
 
 #include <algorithm>
-#include <memory>
 #include <stdexcept>
-
-#include "snake/winsys/WindowSystem.h"
 
 namespace winsys {
 
@@ -127,13 +124,6 @@ void HeadlessHost::UserResize(HostWindow window, Size client, ShowState state) {
 void HeadlessHost::Mouse(HostWindow window, MouseAction action, Point position,
                          std::int32_t wheel) {
     Queue(MouseEvent{window, action, position, wheel, false});
-}
-
-HeadlessHost& InstallHeadlessHost() {
-    auto host = std::make_unique<HeadlessHost>();
-    HeadlessHost& installed = *host;
-    InstallHost(std::move(host));
-    return installed;
 }
 
 }  // namespace winsys

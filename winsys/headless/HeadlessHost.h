@@ -84,7 +84,4 @@ private:
     std::vector<MessageBoxRecord> boxes_;
 };
 
-// Installs a fresh headless host as the process's window system and returns it.
-HeadlessHost& InstallHeadlessHost();
-
 }  // namespace winsys

@@ -1,4 +1,4 @@
-#include "support/TimerHog.h"
+#include "support/winsys/TimerHog.h"
 
 #include "snake/winsys/WindowSystem.h"
 

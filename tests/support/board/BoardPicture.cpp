@@ -1,4 +1,4 @@
-#include "support/BoardPicture.h"
+#include "support/board/BoardPicture.h"
 
 #include <sstream>
 
