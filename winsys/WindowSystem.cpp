@@ -409,7 +409,10 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
         }
     } else if (const auto* resize = std::get_if<ResizeEvent>(&event)) {
         if (const HWND hwnd = FindByHost(resize->window); hwnd != HWND::Null) {
-            ApplyClientSize(Get(hwnd), resize->client, resize->state);
+            Window& window = Get(hwnd);
+            // The window manager may tell how wide the frame is only after the window was made.
+            window.frame = host_->FrameExtents(window.host);
+            ApplyClientSize(window, resize->client, resize->state);
         }
     } else if (const auto* expose = std::get_if<ExposeEvent>(&event)) {
         if (const HWND hwnd = FindByHost(expose->window); hwnd != HWND::Null) {

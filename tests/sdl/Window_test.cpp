@@ -38,7 +38,11 @@ TEST_F(ManagedHostTest, FrameOpensAtTheRequestedOuterBounds) {
     EXPECT_EQ(x_.Bounds(client), Inside(kMainWindow, extents));
 }
 
+// However long a busy window manager takes to answer: the host is given all the patience a test
+// can wait for.
 TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
+    host_.reset();
+    host_ = std::make_unique<SdlHost>(5s);
     const HostWindow window = host_->CreateWindow(Params("Hidden"));
     const XWindow client = x_.FindByName("Hidden");
     ASSERT_NE(client, 0u);
@@ -47,6 +51,27 @@ TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
     EXPECT_GT(extents.top, 0);
     EXPECT_EQ(x_.Bounds(client).Width(), kMainWindow.Width() - extents.left - extents.right);
     EXPECT_EQ(x_.Bounds(client).Height(), kMainWindow.Height() - extents.top - extents.bottom);
+}
+
+// A window manager may tell the frame's extents only after the host gave up waiting for them. A
+// host with no patience does not ask, so here they surely come late: once the window is shown.
+TEST_F(ManagedHostTest, ExtentsToldLateStillGiveTheFrameTheRequestedOuterBounds) {
+    host_.reset();
+    host_ = std::make_unique<SdlHost>(0ms);
+    const Opened opened = Open("Late");
+    const XWindow frame = x_.FrameOf(opened.client);
+    ASSERT_NE(frame, opened.client) << "the window manager put no frame around the window";
+
+    EXPECT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == kMainWindow; }))
+        << "frame at " << testing::PrintToString(x_.Bounds(frame));
+    const Margins extents = NetFrameExtents(x_, opened.client);
+    EXPECT_EQ(host_->FrameExtents(opened.window), extents);
+    const Rect inside = Inside(kMainWindow, extents);
+    EXPECT_EQ(x_.Bounds(opened.client), inside);
+    // The window system was told the client size without the frame; it learns the new one.
+    EXPECT_TRUE(SettlesAt(opened, ShowState::Normal, [&](Size size) {
+        return size == Size{inside.Width(), inside.Height()};
+    }));
 }
 
 TEST_F(ManagedHostTest, SetWindowBoundsMovesTheFrameAndSizesTheClient) {

@@ -354,5 +354,19 @@ TEST_F(WindowSystemTest, TopLevelClientIsTheOuterSizeLessTheFrame) {
     EXPECT_EQ(system.GetWindowRect(top), (Rect{100, 100, 300, 250}));
 }
 
+// A window manager that tells its frame late has the host size the client again, so that the
+// frame keeps the outer size asked for: the outer bounds stay, the client shrinks.
+TEST_F(WindowSystemTest, FrameToldAfterCreationIsTakenWithTheNextSize) {
+    Recorder handler;
+    const HWND top = MakeTopLevel(handler);
+    Pump();
+    ASSERT_EQ(system.GetClientRect(top), (Rect{0, 0, 200, 150}));
+    host.SetFrameExtents({1, 20, 1, 5});
+    host.UserResize(host.LastWindow(), {198, 125});
+    EXPECT_EQ(Pump(), (std::vector<UINT>{WM_SIZE, WM_PAINT}));
+    EXPECT_EQ(system.GetClientRect(top), (Rect{0, 0, 198, 125}));
+    EXPECT_EQ(system.GetWindowRect(top), (Rect{100, 100, 300, 250}));
+}
+
 }  // namespace
 }  // namespace winsys

@@ -18,11 +18,6 @@
 namespace winsys {
 namespace {
 
-// How long a new window waits for the window manager to say how wide its frame will be. The
-// answer takes a few milliseconds, longer on a busy machine; only a window manager that says it
-// answers and then does not costs the whole wait.
-constexpr std::chrono::milliseconds kFramePatience{1000};
-
 std::string SdlReason() {
     const char* reason = SDL_GetError();
     return reason != nullptr && *reason != '\0' ? reason : "no reason given";
@@ -101,7 +96,7 @@ HostWindow WindowOf(Uint32 id) {
 
 }  // namespace
 
-SdlHost::SdlHost() {
+SdlHost::SdlHost(std::chrono::milliseconds framePatience) : framePatience_(framePatience) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         throw SdlError("The screen is already in use by another host in this program");
     }
@@ -211,7 +206,11 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     // client is made smaller by the frame that the window manager will put around it.
     Window window;
     window.sdl = sdl;
-    window.frameGuess = x11::AskFrameExtents(sdl, kFramePatience).value_or(Margins{});
+    window.outer = params.outer;
+    const auto frame =
+        framePatience_.count() > 0 ? x11::AskFrameExtents(sdl, framePatience_) : std::nullopt;
+    window.frameGuess = frame.value_or(Margins{});
+    window.frameAwaited = !frame;
     window.client = ClientSize(params.outer, window.frameGuess);
     window.state = ShowState::Hidden;
     SDL_SetWindowSize(sdl, window.client.width, window.client.height);
@@ -265,6 +264,7 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
 
 void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
     Window& window = Find(handle);
+    window.outer = outer;
     window.client = ClientSize(outer, FrameExtents(handle));
     SDL_SetWindowSize(window.sdl, window.client.width, window.client.height);
     window.shown = nullptr;
@@ -370,6 +370,10 @@ void SdlHost::Translate(const SDL_Event& event) {
             for (auto& [handle, window] : windows_) {
                 if (x11::ChangesStateOf(*event.syswm.msg, window.sdl)) {
                     ReportSize(handle, window);
+                }
+                if (window.frameAwaited &&
+                    x11::ChangesFrameExtentsOf(*event.syswm.msg, window.sdl)) {
+                    FitLateFrame(handle, window);
                 }
             }
             break;
@@ -491,6 +495,28 @@ void SdlHost::ReportSize(HostWindow handle, Window& window) {
         window.state = state;
         pending_.push_back(ResizeEvent{handle, client, state});
     }
+}
+
+void SdlHost::FitLateFrame(HostWindow handle, Window& window) {
+    const auto frame = x11::FrameExtents(window.sdl);
+    if (!frame) {
+        return;
+    }
+    const Size sizedWithoutFrame = ClientSize(window.outer, window.frameGuess);
+    window.frameAwaited = false;
+    window.frameGuess = *frame;
+    const bool untouched =
+        (window.state == ShowState::Normal || window.state == ShowState::Hidden) &&
+        window.client == sizedWithoutFrame;
+    const Size client = ClientSize(window.outer, *frame);
+    if (!untouched || client == window.client) {
+        return;
+    }
+    SDL_SetWindowSize(window.sdl, client.width, client.height);
+    window.client = client;
+    window.shown = nullptr;
+    // News to the window system, which sized the window with the frame it was told then.
+    pending_.push_back(ResizeEvent{handle, client, window.state});
 }
 
 }  // namespace winsys

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -22,7 +23,15 @@ namespace winsys {
 // passed on. Only the left mouse button is reported.
 class SdlHost final : public Host {
 public:
-    SdlHost();
+    // How long a new window waits for the window manager to tell how wide its frame will be.
+    // The answer takes a few milliseconds, longer on a busy machine; only a window manager that
+    // says it answers and then does not costs the whole wait.
+    static constexpr std::chrono::milliseconds kFramePatience{1000};
+
+    // With no patience for the frame, a new window does not ask for it. Either way, extents
+    // that the window manager tells later make the host size the client again, so that the
+    // frame has the outer size asked for, unless the window was resized or maximised since.
+    explicit SdlHost(std::chrono::milliseconds framePatience = kFramePatience);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -43,7 +52,9 @@ public:
 private:
     struct Window {
         SDL_Window* sdl = nullptr;
+        Rect outer;                          // the outer bounds last asked for
         Margins frameGuess;                  // asked of the window manager before showing
+        bool frameAwaited = false;           // the client was sized before the frame was known
         const SDL_Surface* shown = nullptr;  // the window surface that the last present filled
         Size client;                         // last size and state reported or set
         ShowState state = ShowState::Hidden;
@@ -58,7 +69,9 @@ private:
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_Event& event);
     void ReportSize(HostWindow handle, Window& window);
+    void FitLateFrame(HostWindow handle, Window& window);
 
+    std::chrono::milliseconds framePatience_;
     std::map<HostWindow, Window> windows_;
     std::deque<HostEvent> pending_;
     RawKey rawKey_ = RawKey::None;

@@ -331,7 +331,9 @@ void SetFrameFunctions(SDL_Window* window, bool sizeable, bool minimizeBox, bool
     XFlush(handle->display);
 }
 
-bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window) {
+namespace {
+
+bool ChangesProperty(const SDL_SysWMmsg& message, SDL_Window* window, const char* property) {
     if (message.subsystem != SDL_SYSWM_X11) {
         return false;
     }
@@ -341,7 +343,17 @@ bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window) {
     }
     const auto handle = HandleOf(window);
     return handle && event.xproperty.window == handle->window &&
-           event.xproperty.atom == AtomOf(handle->display, "_NET_WM_STATE");
+           event.xproperty.atom == AtomOf(handle->display, property);
+}
+
+}  // namespace
+
+bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window) {
+    return ChangesProperty(message, window, "_NET_WM_STATE");
+}
+
+bool ChangesFrameExtentsOf(const SDL_SysWMmsg& message, SDL_Window* window) {
+    return ChangesProperty(message, window, "_NET_FRAME_EXTENTS");
 }
 
 std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message) {

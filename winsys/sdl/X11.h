@@ -22,7 +22,8 @@ void IgnoreWakeUpsOfDestroyedWindows();
 
 // Asks the window manager, for a window not yet shown, how wide its frame will be, and waits
 // up to `patience` for the answer. No frame when there is no window manager; nothing when it
-// did not answer in time or cannot be asked.
+// did not answer in time or cannot be asked. A late answer still arrives as a property change
+// (see ChangesFrameExtentsOf).
 std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience);
 
 // The frame extents the window manager has set on the window, if it has.
@@ -61,6 +62,10 @@ void SetFrameFunctions(SDL_Window* window, bool sizeable, bool minimizeBox, bool
 // Whether a window-system event that SDL passed on tells of a change in the window manager's
 // state of the window. SDL does not report every such change as an event of its own.
 bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window);
+
+// Whether a window-system event that SDL passed on tells that the window manager has set the
+// window's frame extents.
+bool ChangesFrameExtentsOf(const SDL_SysWMmsg& message, SDL_Window* window);
 
 // Whether a window-system event that SDL passed on is a key press (true), a key release
 // (false) or something else (nothing).
