@@ -6,10 +6,12 @@
 //   footprint_probe SNAKE PLAY_SECONDS
 //
 // Prints one line of figures:
-//   first_picture_ms start_cpu_ms peak_kb hwm_kb cpu_ticks cpu_ns play_ms exit_code
+//   first_picture_ms start_cpu_ms peak_kb hwm_kb cpu_ticks cpu_ns play_ms wakeups exit_code
 // where start_cpu_ms is the processor time the game had used by its first picture (which,
 // unlike the wall time, a loaded machine does not stretch), peak_kb the largest resident size
-// over its whole life (from wait4) and hwm_kb its VmHWM just before its window was closed.
+// over its whole life (from wait4), hwm_kb its VmHWM just before its window was closed and
+// wakeups how often its main thread, which runs the message loop, gave up the processor over
+// the play: once for every sleep, whatever woke it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -147,15 +149,16 @@ long long CpuNanoseconds(pid_t pid) {
     return total;
 }
 
-long PeakKilobytes(pid_t pid) {
+// A number from /proc/PID/status, which speaks of the main thread where it speaks of a thread.
+long StatusField(pid_t pid, const std::string& name) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(file, line)) {
-        if (line.rfind("VmHWM:", 0) == 0) {
-            return std::stol(line.substr(6));
+        if (line.rfind(name + ":", 0) == 0) {
+            return std::stol(line.substr(name.size() + 1));
         }
     }
-    Fail("no VmHWM in /proc/" + std::to_string(pid) + "/status");
+    Fail("no " + name + " in /proc/" + std::to_string(pid) + "/status");
 }
 
 void RequestClose(Display* display, Window client) {
@@ -242,19 +245,22 @@ int main(int argc, char** argv) {
     // Play starts once start-up is surely over: after the first tick.
     long long ticks = 0;
     long long nanoseconds = 0;
+    long wakeups = 0;
     double playMs = 0;
     if (playSeconds > 0) {
         std::this_thread::sleep_for(1s);
         const auto playFrom = Clock::now();
         const long long ticksFrom = CpuTicks(pid);
         const long long nanosecondsFrom = CpuNanoseconds(pid);
+        const long wakeupsFrom = StatusField(pid, "voluntary_ctxt_switches");
         std::this_thread::sleep_for(std::chrono::seconds(playSeconds));
         ticks = CpuTicks(pid) - ticksFrom;
         nanoseconds = CpuNanoseconds(pid) - nanosecondsFrom;
+        wakeups = StatusField(pid, "voluntary_ctxt_switches") - wakeupsFrom;
         playMs = std::chrono::duration<double, std::milli>(Clock::now() - playFrom).count();
     }
 
-    const long highWater = PeakKilobytes(pid);
+    const long highWater = StatusField(pid, "VmHWM");
     RequestClose(display, client);
     const auto ended = WaitForExit(pid, 5s);
     if (!ended) {
@@ -263,7 +269,8 @@ int main(int argc, char** argv) {
         Fail("the game did not end when its window was closed");
     }
     XCloseDisplay(display);
-    std::printf("%.1f %.1f %ld %ld %lld %lld %.0f %d\n", *firstPicture, startCpuMs,
-                ended->maxRssKilobytes, highWater, ticks, nanoseconds, playMs, ended->exitCode);
+    std::printf("%.1f %.1f %ld %ld %lld %lld %.0f %ld %d\n", *firstPicture, startCpuMs,
+                ended->maxRssKilobytes, highWater, ticks, nanoseconds, playMs, wakeups,
+                ended->exitCode);
     return 0;
 }
