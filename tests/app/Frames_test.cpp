@@ -9,6 +9,7 @@
 #include "snake/vcl/Application.h"
 #include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/headless/HeadlessHost.h"
+#include "support/board/ProcessState.h"
 
 using namespace vcl;
 using namespace winsys;
@@ -88,6 +89,7 @@ constexpr Size kOpened{507, 360};
 class Frames : public ::testing::TestWithParam<Change> {
 protected:
     void SetUp() override {
+        testing_support::ResetProcessState();
         auto owned = std::make_unique<ScreenRecorder>();
         recorder_ = owned.get();
         InstallHost(std::move(owned));
