@@ -45,6 +45,7 @@ inline constexpr TColor clBtnShadow = SystemColor(winsys::COLOR_BTNSHADOW);
 inline constexpr TColor clGrayText = SystemColor(winsys::COLOR_GRAYTEXT);
 inline constexpr TColor clBtnText = SystemColor(winsys::COLOR_BTNTEXT);
 inline constexpr TColor clBtnHighlight = SystemColor(winsys::COLOR_BTNHIGHLIGHT);
+inline constexpr TColor cl3DDkShadow = SystemColor(winsys::COLOR_3DDKSHADOW);
 
 // The colour as 0x00BBGGRR, with a system colour looked up now; an index the system does not
 // know gives black.

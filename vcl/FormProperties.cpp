@@ -46,6 +46,7 @@ void TForm::Publish(TPublishedTable& Table) {
         {"clBtnText", clBtnText},
         {"clBtnShadow", clBtnShadow},
         {"clBtnHighlight", clBtnHighlight},
+        {"cl3DDkShadow", cl3DDkShadow},
         {"clHighlight", clHighlight},
         {"clHighlightText", clHighlightText},
         {"clGrayText", clGrayText},

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "snake/winsys/SystemMetrics.h"
+
 namespace vcl {
 
 using winsys::ScrollBar;
@@ -36,23 +38,24 @@ void TScrollingWinControl::UpdateScrollBars() {
     const winsys::HWND Window = Handle();
     const TPoint Extent = FAutoScroll ? ControlExtent() : TPoint{};
     // The room there is with neither bar shown.
+    const std::int32_t VerticalWidth = winsys::GetSystemMetrics(winsys::SM_CXVSCROLL);
+    const std::int32_t HorizontalHeight = winsys::GetSystemMetrics(winsys::SM_CYHSCROLL);
     winsys::Rect Room = System().GetClientRect(Window);
     if (System().IsScrollBarShown(Window, ScrollBar::Vertical)) {
-        Room.right += winsys::WindowSystem::kScrollBarSize;
+        Room.right += VerticalWidth;
     }
     if (System().IsScrollBarShown(Window, ScrollBar::Horizontal)) {
-        Room.bottom += winsys::WindowSystem::kScrollBarSize;
+        Room.bottom += HorizontalHeight;
     }
     bool Horizontal = Room.right < Extent.X;
     bool Vertical = Room.bottom < Extent.Y;
     // Each shown bar takes room from the other direction.
     for (int Pass = 0; Pass < 2; ++Pass) {
-        Vertical = Room.bottom - (Horizontal ? winsys::WindowSystem::kScrollBarSize : 0) < Extent.Y;
-        Horizontal = Room.right - (Vertical ? winsys::WindowSystem::kScrollBarSize : 0) < Extent.X;
+        Vertical = Room.bottom - (Horizontal ? HorizontalHeight : 0) < Extent.Y;
+        Horizontal = Room.right - (Vertical ? VerticalWidth : 0) < Extent.X;
     }
-    const std::int32_t Width = Room.right - (Vertical ? winsys::WindowSystem::kScrollBarSize : 0);
-    const std::int32_t Height =
-        Room.bottom - (Horizontal ? winsys::WindowSystem::kScrollBarSize : 0);
+    const std::int32_t Width = Room.right - (Vertical ? VerticalWidth : 0);
+    const std::int32_t Height = Room.bottom - (Horizontal ? HorizontalHeight : 0);
 
     const TPoint Wanted{Horizontal ? std::clamp(FScroll.X, 0, Extent.X - Width) : 0,
                         Vertical ? std::clamp(FScroll.Y, 0, Extent.Y - Height) : 0};

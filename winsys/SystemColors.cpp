@@ -7,7 +7,7 @@ namespace winsys {
 namespace {
 
 // A light, plain scheme: grey faces, white windows, black text, a blue selection.
-constexpr std::array<Pixel, 21> kColours = {
+constexpr std::array<Pixel, 22> kColours = {
     0xC0C0C0,  // COLOR_SCROLLBAR
     0x000000,  // COLOR_BACKGROUND
     0x3060A0,  // COLOR_ACTIVECAPTION
@@ -29,6 +29,7 @@ constexpr std::array<Pixel, 21> kColours = {
     0x000000,  // COLOR_BTNTEXT
     0x000000,  // 19, inactive caption text
     0xFFFFFF,  // COLOR_BTNHIGHLIGHT
+    0x404040,  // COLOR_3DDKSHADOW
 };
 
 }  // namespace

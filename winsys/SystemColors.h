@@ -24,6 +24,7 @@ inline constexpr std::int32_t COLOR_BTNSHADOW = 16;
 inline constexpr std::int32_t COLOR_GRAYTEXT = 17;
 inline constexpr std::int32_t COLOR_BTNTEXT = 18;
 inline constexpr std::int32_t COLOR_BTNHIGHLIGHT = 20;
+inline constexpr std::int32_t COLOR_3DDKSHADOW = 21;
 
 // The colour the system uses for `index`, as a pixel; an index it does not know gives black.
 Pixel GetSysColor(std::int32_t index);

@@ -7,9 +7,21 @@
 #include <optional>
 #include <vector>
 
+#include "snake/winsys/ScrollBarLayout.h"
 #include "snake/winsys/WindowSystem.h"
 
 namespace winsys {
+
+// A mouse press that holds a part of a scroll bar until it is released.
+struct ScrollPress {
+    ScrollBar bar = ScrollBar::Horizontal;
+    ScrollBarPart part = ScrollBarPart::None;
+    Point mouse;                     // where the mouse is now, on the window's surface
+    bool repeating = false;          // the first repeat came: the steady rhythm runs
+    std::int32_t grip = 0;           // the thumb: how far into it the mouse took hold
+    std::int32_t thumbOffset = 0;    // the thumb: where it was along the track when taken
+    std::int32_t startPosition = 0;  // the thumb: the scroll position then
+};
 
 struct WindowSystem::Window {
     HWND handle = HWND::Null;
@@ -31,8 +43,7 @@ struct WindowSystem::Window {
     Margins frame;
     bool barShown[2] = {false, false};
     ScrollInfo barInfo[2];
-    std::optional<ScrollBar> dragging;  // the scroll bar whose thumb the mouse holds
-    std::int32_t dragOffset = 0;
+    std::optional<ScrollPress> scrollPress;
     Rect unpresented;  // painted, held back until no window inside is left to paint
 };
 
@@ -47,10 +58,17 @@ inline LPARAM PackSize(Size size) {
                                (static_cast<std::uint32_t>(size.width) & 0xFFFFu));
 }
 
-inline constexpr Pixel kTroughColour = 0xE8E8E8;
-inline constexpr Pixel kButtonColour = 0xD0D0D0;
-inline constexpr Pixel kThumbColour = 0xA8A8A8;
-inline constexpr Pixel kEdgeColour = 0x808080;
-
 }  // namespace detail
+
+// Hands the ticks of the held scroll bars' timers, whose ids are the windows' handles, back to
+// the window system.
+class WindowSystem::ScrollRepeat final : public WindowHandler {
+public:
+    explicit ScrollRepeat(WindowSystem& system) : system_(system) {}
+    LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+private:
+    WindowSystem& system_;
+};
+
 }  // namespace winsys

@@ -4,19 +4,62 @@
 #include <cstdlib>
 
 #include "snake/winsys/Drawing.h"
+#include "snake/winsys/ScrollBarDrawing.h"
+#include "snake/winsys/ScrollBarLayout.h"
+#include "snake/winsys/SystemColors.h"
 #include "snake/winsys/Window.h"
 
 // The scroll bars of top-level windows: drawn by the window system beside the client area,
-// they turn the mouse into WM_HSCROLL and WM_VSCROLL requests.
+// they turn the mouse into WM_HSCROLL and WM_VSCROLL requests. A button or the track held down
+// repeats its request on a timer; the thumb follows the mouse.
 
 namespace winsys {
 
 using namespace detail;
 
+namespace {
+
+constexpr ScrollBar kBars[] = {ScrollBar::Horizontal, ScrollBar::Vertical};
+
+UINT RequestOf(ScrollBarPart part) {
+    switch (part) {
+        case ScrollBarPart::LineUp:
+            return SB_LINEUP;
+        case ScrollBarPart::PageUp:
+            return SB_PAGEUP;
+        case ScrollBarPart::PageDown:
+            return SB_PAGEDOWN;
+        case ScrollBarPart::LineDown:
+            return SB_LINEDOWN;
+        default:
+            return SB_ENDSCROLL;
+    }
+}
+
+std::uintptr_t RepeatTimerOf(HWND hwnd) {
+    return static_cast<std::uintptr_t>(hwnd);
+}
+
+// Where the dragged thumb puts the scroll position. A thumb back where it was taken gives back
+// the position it had, even where several positions share its pixel.
+std::int32_t DraggedPosition(const ScrollBarLayout& layout, const ScrollInfo& info,
+                             const ScrollPress& press) {
+    const std::int32_t offset = layout.AlongTrack(press.mouse) - press.grip;
+    if (std::clamp(offset, 0, std::max(layout.travel, 0)) == press.thumbOffset) {
+        return press.startPosition;
+    }
+    return ScrollPositionAt(layout, info, offset);
+}
+
+}  // namespace
+
 void WindowSystem::ShowScrollBar(HWND hwnd, ScrollBar bar, bool show) {
     Window& window = Get(hwnd);
     if (window.kind != WindowKind::TopLevel || window.barShown[BarIndex(bar)] == show) {
         return;
+    }
+    if (!show && window.scrollPress && window.scrollPress->bar == bar) {
+        EndScrollPress(window, false);
     }
     window.barShown[BarIndex(bar)] = show;
     PaintScrollBars(window);
@@ -41,8 +84,7 @@ void WindowSystem::SetScrollInfo(HWND hwnd, ScrollBar bar, const ScrollInfo& inf
     }
     window.barInfo[BarIndex(bar)] = clamped;
     if (window.barShown[BarIndex(bar)] && window.visible) {
-        PaintScrollBars(window);
-        PresentWhenComplete(window);
+        RedrawScrollBar(window, bar);
     }
 }
 
@@ -50,161 +92,192 @@ ScrollInfo WindowSystem::GetScrollInfo(HWND hwnd, ScrollBar bar) const {
     return Get(hwnd).barInfo[BarIndex(bar)];
 }
 
-namespace {
-
-struct BarGeometry {
-    Rect area;   // the whole bar, in surface coordinates
-    Rect thumb;  // the thumb
-    bool horizontal;
-    std::int32_t trackStart;   // where the thumb may start, along the bar
-    std::int32_t trackLength;  // how far it may travel plus its length
-    std::int32_t thumbLength;
-};
-
-BarGeometry Measure(const Rect& area, bool horizontal, const ScrollInfo& info) {
-    const std::int32_t button = WindowSystem::kScrollBarSize;
-    const std::int32_t length = horizontal ? area.Width() : area.Height();
-    BarGeometry g{area, {}, horizontal, button, std::max(length - 2 * button, 0), 0};
-    const std::int64_t range = std::int64_t{info.max} - info.min + 1;
-    const std::int64_t page = info.page > 0 ? info.page : 1;
-    g.thumbLength = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        g.trackLength * page / std::max<std::int64_t>(range, 1), 8, std::max(g.trackLength, 0)));
-    const std::int32_t travel = g.trackLength - g.thumbLength;
-    const std::int64_t span = std::max<std::int64_t>(range - page, 1);
-    const auto offset = static_cast<std::int32_t>(std::int64_t{travel} *
-                                                  (std::int64_t{info.pos} - info.min) / span);
-    const std::int32_t start =
-        g.trackStart + std::clamp<std::int32_t>(offset, 0, std::max<std::int32_t>(travel, 0));
-    g.thumb =
-        horizontal
-            ? Rect{area.left + start, area.top, area.left + start + g.thumbLength, area.bottom}
-            : Rect{area.left, area.top + start, area.right, area.top + start + g.thumbLength};
-    return g;
+// The bars lie along the bottom and the right of the surface, beside the client area.
+Rect WindowSystem::ScrollBarArea(const Window& window, ScrollBar bar) const {
+    const Rect client = ClientRectOf(window);
+    return bar == ScrollBar::Horizontal
+               ? Rect{0, client.bottom, client.right, window.surface.Height()}
+               : Rect{client.right, 0, window.surface.Width(), client.bottom};
 }
 
-}  // namespace
+ScrollBarLayout WindowSystem::MeasureScrollBar(const Window& window, ScrollBar bar) const {
+    return LayOutScrollBar(ScrollBarArea(window, bar), bar == ScrollBar::Horizontal,
+                           window.barInfo[BarIndex(bar)]);
+}
 
+// What the bars paint reaches the screen with the window's next complete picture.
 void WindowSystem::PaintScrollBars(Window& window) {
     if (window.kind != WindowKind::TopLevel) {
         return;
     }
-    const DeviceContext dc(window.surface);
-    const Rect client = ClientRectOf(window);
-    const std::int32_t w = window.surface.Width();
-    const std::int32_t h = window.surface.Height();
-    for (const bool horizontal : {true, false}) {
-        const int index = horizontal ? 0 : 1;
-        if (!window.barShown[index]) {
-            continue;
-        }
-        const Rect area = horizontal ? Rect{0, client.bottom, client.right, h}
-                                     : Rect{client.right, 0, w, client.bottom};
-        const BarGeometry g = Measure(area, horizontal, window.barInfo[index]);
-        FillRect(dc, area, kTroughColour);
-        const std::int32_t b = kScrollBarSize;
-        const Rect first = horizontal ? Rect{area.left, area.top, area.left + b, area.bottom}
-                                      : Rect{area.left, area.top, area.right, area.top + b};
-        const Rect last = horizontal ? Rect{area.right - b, area.top, area.right, area.bottom}
-                                     : Rect{area.left, area.bottom - b, area.right, area.bottom};
-        Rectangle(dc, first, kEdgeColour, kButtonColour);
-        Rectangle(dc, last, kEdgeColour, kButtonColour);
-        Rectangle(dc, g.thumb, kEdgeColour, kThumbColour);
+    for (const ScrollBar bar : kBars) {
+        PaintScrollBar(window, bar);
     }
     if (window.barShown[0] && window.barShown[1]) {
-        FillRect(dc, {client.right, client.bottom, w, h}, kButtonColour);
-    }
-    // What the bars painted reaches the screen with the window's next complete picture.
-    if (window.barShown[0]) {
-        window.unpresented = Union(window.unpresented, {0, client.bottom, w, h});
-    }
-    if (window.barShown[1]) {
-        window.unpresented = Union(window.unpresented, {client.right, 0, w, h});
+        const Rect client = ClientRectOf(window);
+        const Rect corner{client.right, client.bottom, window.surface.Width(),
+                          window.surface.Height()};
+        FillRect(DeviceContext(window.surface), corner, GetSysColor(COLOR_BTNFACE));
+        window.unpresented = Union(window.unpresented, corner);
     }
 }
 
+void WindowSystem::PaintScrollBar(Window& window, ScrollBar bar) {
+    if (!window.barShown[BarIndex(bar)]) {
+        return;
+    }
+    const ScrollBarLayout layout = MeasureScrollBar(window, bar);
+    // A held button or stretch of track looks pressed only while the mouse is on it.
+    ScrollBarPart pressed = ScrollBarPart::None;
+    if (window.scrollPress && window.scrollPress->bar == bar &&
+        layout.PartAt(window.scrollPress->mouse) == window.scrollPress->part) {
+        pressed = window.scrollPress->part;
+    }
+    DrawScrollBar(DeviceContext(window.surface), layout, pressed);
+    window.unpresented = Union(window.unpresented, layout.area);
+}
+
+// At once, unless part of the window still waits to paint.
+void WindowSystem::RedrawScrollBar(Window& window, ScrollBar bar) {
+    PaintScrollBar(window, bar);
+    PresentWhenComplete(window);
+}
+
+void WindowSystem::PostScroll(const Window& window, ScrollBar bar, UINT code, std::int32_t pos) {
+    PostMessage(window.handle, bar == ScrollBar::Horizontal ? WM_HSCROLL : WM_VSCROLL,
+                (static_cast<WPARAM>(static_cast<std::uint16_t>(pos)) << 16) | code, 0);
+}
+
 void WindowSystem::HandleScrollMouse(Window& window, const MouseEvent& mouse) {
-    const Rect client = ClientRectOf(window);
-    const std::int32_t w = window.surface.Width();
-    const std::int32_t h = window.surface.Height();
-    auto post = [&](ScrollBar bar, UINT code, std::int32_t pos) {
-        PostMessage(window.handle, bar == ScrollBar::Horizontal ? WM_HSCROLL : WM_VSCROLL,
-                    (static_cast<WPARAM>(static_cast<std::uint16_t>(pos)) << 16) | code, 0);
-    };
-
-    if (mouse.action == MouseAction::Wheel) {
-        const bool sideways = mouse.shift || !window.barShown[1];
-        const ScrollBar bar = sideways ? ScrollBar::Horizontal : ScrollBar::Vertical;
-        if (!window.barShown[BarIndex(bar)] || mouse.wheel == 0) {
+    switch (mouse.action) {
+        case MouseAction::Wheel:
+            ScrollByWheel(window, mouse);
             return;
-        }
-        const UINT code = mouse.wheel > 0 ? SB_LINEUP : SB_LINEDOWN;
-        for (std::int32_t i = 0; i < 3 * std::abs(mouse.wheel); ++i) {
-            post(bar, code, 0);
-        }
-        post(bar, SB_ENDSCROLL, 0);
-        return;
+        case MouseAction::Press:
+            PressScrollBar(window, mouse.position);
+            return;
+        case MouseAction::Move:
+            if (window.scrollPress) {
+                MoveScrollPress(window, mouse.position);
+            }
+            return;
+        case MouseAction::Release:
+            if (window.scrollPress) {
+                window.scrollPress->mouse = mouse.position;
+                EndScrollPress(window, true);
+            }
+            return;
     }
+}
 
-    if (window.dragging) {
-        const ScrollBar bar = *window.dragging;
-        const bool horizontal = bar == ScrollBar::Horizontal;
-        const ScrollInfo& info = window.barInfo[BarIndex(bar)];
-        const Rect area = horizontal ? Rect{0, client.bottom, client.right, h}
-                                     : Rect{client.right, 0, w, client.bottom};
-        const BarGeometry g = Measure(area, horizontal, info);
-        const std::int32_t along =
-            (horizontal ? mouse.position.x - area.left : mouse.position.y - area.top) -
-            window.dragOffset - g.trackStart;
-        const std::int64_t travel = std::max(g.trackLength - g.thumbLength, 1);
-        const std::int64_t span = std::max<std::int64_t>(
-            std::int64_t{info.max} - info.min + 1 - std::max(info.page, 1), 0);
-        const auto pos = static_cast<std::int32_t>(
-            info.min + std::clamp<std::int64_t>(along, 0, travel) * span / travel);
-        if (mouse.action == MouseAction::Move) {
-            post(bar, SB_THUMBTRACK, pos);
-        } else if (mouse.action == MouseAction::Release) {
-            post(bar, SB_THUMBPOSITION, pos);
-            post(bar, SB_ENDSCROLL, 0);
-            window.dragging.reset();
-        }
+void WindowSystem::ScrollByWheel(Window& window, const MouseEvent& mouse) {
+    const bool sideways = mouse.shift || !window.barShown[1];
+    const ScrollBar bar = sideways ? ScrollBar::Horizontal : ScrollBar::Vertical;
+    if (!window.barShown[BarIndex(bar)] || mouse.wheel == 0) {
         return;
     }
+    const UINT code = mouse.wheel > 0 ? SB_LINEUP : SB_LINEDOWN;
+    for (std::int32_t i = 0; i < 3 * std::abs(mouse.wheel); ++i) {
+        PostScroll(window, bar, code, 0);
+    }
+    PostScroll(window, bar, SB_ENDSCROLL, 0);
+}
 
-    if (mouse.action != MouseAction::Press) {
-        return;
+void WindowSystem::PressScrollBar(Window& window, Point at) {
+    if (window.scrollPress) {
+        EndScrollPress(window, false);  // its release never came
     }
-    for (const bool horizontal : {true, false}) {
-        const ScrollBar bar = horizontal ? ScrollBar::Horizontal : ScrollBar::Vertical;
+    for (const ScrollBar bar : kBars) {
         if (!window.barShown[BarIndex(bar)]) {
             continue;
         }
-        const Rect area = horizontal ? Rect{0, client.bottom, client.right, h}
-                                     : Rect{client.right, 0, w, client.bottom};
-        const Point p = mouse.position;
-        if (p.x < area.left || p.x >= area.right || p.y < area.top || p.y >= area.bottom) {
+        const ScrollBarLayout layout = MeasureScrollBar(window, bar);
+        const ScrollBarPart part = layout.PartAt(at);
+        if (part == ScrollBarPart::None || !layout.enabled) {
             continue;
         }
-        const BarGeometry g = Measure(area, horizontal, window.barInfo[BarIndex(bar)]);
-        const std::int32_t along = horizontal ? p.x - area.left : p.y - area.top;
-        const std::int32_t length = horizontal ? area.Width() : area.Height();
-        const std::int32_t thumbStart =
-            horizontal ? g.thumb.left - area.left : g.thumb.top - area.top;
-        if (along < kScrollBarSize) {
-            post(bar, SB_LINEUP, 0);
-        } else if (along >= length - kScrollBarSize) {
-            post(bar, SB_LINEDOWN, 0);
-        } else if (along < thumbStart) {
-            post(bar, SB_PAGEUP, 0);
-        } else if (along >= thumbStart + g.thumbLength) {
-            post(bar, SB_PAGEDOWN, 0);
+        ScrollPress press{bar, part, at};
+        if (part == ScrollBarPart::Thumb) {
+            press.thumbOffset = layout.ThumbOffset();
+            press.grip = layout.AlongTrack(at) - press.thumbOffset;
+            press.startPosition = window.barInfo[BarIndex(bar)].pos;
         } else {
-            window.dragging = bar;
-            window.dragOffset = along - thumbStart;
-            return;
+            PostScroll(window, bar, RequestOf(part), 0);
+            if (!IsWindow(scrollRepeatWindow_)) {
+                if (!scrollRepeat_) {
+                    scrollRepeat_ = std::make_unique<ScrollRepeat>(*this);
+                }
+                WindowParams params;
+                params.kind = WindowKind::MessageOnly;
+                params.handler = scrollRepeat_.get();
+                scrollRepeatWindow_ = CreateWindow(params);
+            }
+            SetTimer(scrollRepeatWindow_, RepeatTimerOf(window.handle), kScrollRepeatDelay);
         }
-        post(bar, SB_ENDSCROLL, 0);
+        window.scrollPress = press;
+        RedrawScrollBar(window, bar);
         return;
     }
+}
+
+void WindowSystem::MoveScrollPress(Window& window, Point at) {
+    ScrollPress& press = *window.scrollPress;
+    if (press.part == ScrollBarPart::Thumb) {
+        press.mouse = at;
+        const ScrollInfo& info = window.barInfo[BarIndex(press.bar)];
+        PostScroll(window, press.bar, SB_THUMBTRACK,
+                   DraggedPosition(MeasureScrollBar(window, press.bar), info, press));
+        return;
+    }
+    const ScrollBarLayout layout = MeasureScrollBar(window, press.bar);
+    const bool wasOn = layout.PartAt(press.mouse) == press.part;
+    press.mouse = at;
+    if ((layout.PartAt(at) == press.part) != wasOn) {
+        RedrawScrollBar(window, press.bar);
+    }
+}
+
+void WindowSystem::EndScrollPress(Window& window, bool released) {
+    const ScrollPress press = *window.scrollPress;
+    window.scrollPress.reset();
+    if (press.part == ScrollBarPart::Thumb) {
+        if (released) {
+            const ScrollInfo& info = window.barInfo[BarIndex(press.bar)];
+            PostScroll(window, press.bar, SB_THUMBPOSITION,
+                       DraggedPosition(MeasureScrollBar(window, press.bar), info, press));
+        }
+    } else {
+        KillTimer(scrollRepeatWindow_, RepeatTimerOf(window.handle));
+    }
+    PostScroll(window, press.bar, SB_ENDSCROLL, 0);
+    RedrawScrollBar(window, press.bar);
+}
+
+// While the mouse stays on the held part, its request repeats; a held stretch of track stops
+// repeating once the thumb has come up to the mouse.
+void WindowSystem::RepeatScrollPress(HWND hwnd) {
+    Window* window = Find(hwnd);
+    if (window == nullptr || !window->scrollPress) {
+        KillTimer(scrollRepeatWindow_, RepeatTimerOf(hwnd));
+        return;
+    }
+    ScrollPress& press = *window->scrollPress;
+    if (!press.repeating) {
+        press.repeating = true;
+        SetTimer(scrollRepeatWindow_, RepeatTimerOf(hwnd), kScrollRepeatInterval);
+    }
+    if (MeasureScrollBar(*window, press.bar).PartAt(press.mouse) == press.part) {
+        PostScroll(*window, press.bar, RequestOf(press.part), 0);
+    }
+}
+
+LRESULT WindowSystem::ScrollRepeat::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+    if (message == WM_TIMER) {
+        system_.RepeatScrollPress(static_cast<HWND>(wParam));
+        return 0;
+    }
+    return system_.DefWindowProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace winsys

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "snake/winsys/SystemMetrics.h"
 #include "snake/winsys/Window.h"
 
 namespace winsys {
@@ -252,9 +253,10 @@ Rect WindowSystem::ClientRectOf(const Window& window) const {
     if (window.kind != WindowKind::TopLevel) {
         return {0, 0, window.bounds.Width(), window.bounds.Height()};
     }
-    const std::int32_t bar = kScrollBarSize;
-    return {0, 0, std::max(window.surface.Width() - (window.barShown[1] ? bar : 0), 0),
-            std::max(window.surface.Height() - (window.barShown[0] ? bar : 0), 0)};
+    const std::int32_t vertical = window.barShown[1] ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    const std::int32_t horizontal = window.barShown[0] ? GetSystemMetrics(SM_CYHSCROLL) : 0;
+    return {0, 0, std::max(window.surface.Width() - vertical, 0),
+            std::max(window.surface.Height() - horizontal, 0)};
 }
 
 Rect WindowSystem::GetClientRect(HWND hwnd) const {
@@ -401,6 +403,9 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
                 active_ = HWND::Null;
             }
             modifiers_ = {};
+            if (Window& window = Get(hwnd); window.scrollPress) {
+                EndScrollPress(window, false);  // the mouse went with the activation
+            }
             PostMessage(hwnd, WM_ACTIVATE, WA_INACTIVE, 0);
         }
     } else if (const auto* close = std::get_if<CloseEvent>(&event)) {

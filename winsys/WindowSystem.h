@@ -16,6 +16,8 @@
 
 namespace winsys {
 
+struct ScrollBarLayout;
+
 enum class WindowKind : std::uint8_t {
     TopLevel,     // a window of the host, with a frame
     Child,        // inside its parent's client area
@@ -60,7 +62,10 @@ public:
     static constexpr std::size_t kMaxTimers = 10000;
     static constexpr UINT kMinTimerInterval = 10;
     static constexpr UINT kMaxTimerInterval = 0x7FFFFFFF;
-    static constexpr std::int32_t kScrollBarSize = 17;
+    // A scroll-bar button or track held down repeats its scroll first after the delay, then
+    // once per interval.
+    static constexpr UINT kScrollRepeatDelay = 250;
+    static constexpr UINT kScrollRepeatInterval = 50;
 
     explicit WindowSystem(std::unique_ptr<Host> host);
     ~WindowSystem();
@@ -81,7 +86,8 @@ public:
     Rect GetWindowRect(HWND hwnd) const;  // child: in the parent's client area; top-level: outer
     Rect GetClientRect(HWND hwnd) const;  // always at (0, 0)
 
-    // Scroll bars of a top-level window; a shown bar takes room from the client area.
+    // Scroll bars of a top-level window; a shown bar takes room from the client area, as thick
+    // as the system metrics SM_CXVSCROLL and SM_CYHSCROLL say.
     void ShowScrollBar(HWND hwnd, ScrollBar bar, bool show);
     bool IsScrollBarShown(HWND hwnd, ScrollBar bar) const;
     void SetScrollInfo(HWND hwnd, ScrollBar bar, const ScrollInfo& info);
@@ -124,6 +130,7 @@ public:
 
 private:
     struct Window;
+    class ScrollRepeat;
 
     Window* Find(HWND hwnd);
     const Window* Find(HWND hwnd) const;
@@ -138,7 +145,12 @@ private:
     Rect ClientRectOf(const Window& window) const;
     void InvalidateTree(Window& window, const Rect& rect, bool erase);
     void ResizeSurface(Window& window);
+
+    Rect ScrollBarArea(const Window& window, ScrollBar bar) const;
+    ScrollBarLayout MeasureScrollBar(const Window& window, ScrollBar bar) const;
     void PaintScrollBars(Window& window);
+    void PaintScrollBar(Window& window, ScrollBar bar);
+    void RedrawScrollBar(Window& window, ScrollBar bar);
     void PresentSurface(Window& window, const Rect& dirty);
     void PresentWhenComplete(Window& top);
     void ApplyClientSize(Window& window, Size client, ShowState state);
@@ -146,6 +158,14 @@ private:
     void PumpHostEvents();
     void TranslateHostEvent(const HostEvent& event);
     void HandleScrollMouse(Window& window, const MouseEvent& mouse);
+    void ScrollByWheel(Window& window, const MouseEvent& mouse);
+    void PressScrollBar(Window& window, Point at);
+    void MoveScrollPress(Window& window, Point at);
+    // Lets go of the scroll bar the window's mouse press holds: released by the mouse, or
+    // given up because the window lost the mouse.
+    void EndScrollPress(Window& window, bool released);
+    void RepeatScrollPress(HWND hwnd);
+    void PostScroll(const Window& window, ScrollBar bar, UINT code, std::int32_t pos);
     bool TakeMessage(MSG& msg);
     HWND FindInvalidWindow() const;
     HWND FindInvalidIn(const Window& window) const;
@@ -155,6 +175,10 @@ private:
     std::vector<HWND> topLevels_;
     TimerQueue timers_{kMaxTimers};
     std::deque<MSG> posted_;
+    // Where the timers of held scroll bars tick: a window of the system's own, so that their
+    // ticks never reach a window's handler. Made when a bar is first held.
+    std::unique_ptr<ScrollRepeat> scrollRepeat_;
+    HWND scrollRepeatWindow_ = HWND::Null;
     HWND focus_ = HWND::Null;
     HWND active_ = HWND::Null;
     Modifiers modifiers_;

@@ -199,11 +199,11 @@ TEST_F(MainWindow, ScrollBarsFollowTheClientSize) {
         {{400, 239}, false, true},
         {{330, 250}, false, false},
         {{330, 230}, true, true},
-        // A shown bar takes 17 pixels from the other direction.
-        {{336, 230}, true, true},
-        {{337, 230}, false, true},
-        {{310, 256}, true, true},
-        {{310, 257}, true, false},
+        // A shown bar takes 16 pixels from the other direction.
+        {{335, 230}, true, true},
+        {{336, 230}, false, true},
+        {{310, 255}, true, true},
+        {{310, 256}, true, false},
         {{200, 100}, true, true},
     };
     for (const auto& Case : Cases) {

@@ -15,7 +15,7 @@ TEST(GetSysColor, GivesTheSchemesColours) {
 }
 
 TEST(GetSysColor, UnknownIndexGivesBlack) {
-    for (std::int32_t index : {-1, 21, 255, std::numeric_limits<std::int32_t>::min(),
+    for (std::int32_t index : {-1, 22, 255, std::numeric_limits<std::int32_t>::min(),
                                std::numeric_limits<std::int32_t>::max()}) {
         EXPECT_EQ(GetSysColor(index), 0u) << index;
     }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "snake/winsys/Drawing.h"
+#include "snake/winsys/SystemMetrics.h"
 #include "snake/winsys/WindowSystem.h"
 #include "support/winsys/HeadlessSystem.h"
 
@@ -307,7 +308,7 @@ TEST_F(WindowSystemTest, ScrollBarsTakeRoomAndTurnClicksIntoScrollRequests) {
     system.ShowScrollBar(top, ScrollBar::Vertical, true);
     system.SetScrollInfo(top, ScrollBar::Vertical, {0, 239, 100, 0});
     const Rect narrowed = system.GetClientRect(top);
-    EXPECT_EQ(narrowed.right, full.right - WindowSystem::kScrollBarSize);
+    EXPECT_EQ(narrowed.right, full.right - GetSystemMetrics(SM_CXVSCROLL));
     EXPECT_EQ(narrowed.bottom, full.bottom);
     Pump();
     handler.received.clear();
@@ -316,6 +317,7 @@ TEST_F(WindowSystemTest, ScrollBarsTakeRoomAndTurnClicksIntoScrollRequests) {
     host.Mouse(host.LastWindow(), MouseAction::Press, {barX, full.bottom - 3});  // lower arrow
     host.Mouse(host.LastWindow(), MouseAction::Release, {barX, full.bottom - 3});
     host.Mouse(host.LastWindow(), MouseAction::Press, {barX, full.bottom - 25});  // below thumb
+    host.Mouse(host.LastWindow(), MouseAction::Release, {barX, full.bottom - 25});
     Pump();
     std::vector<UINT> codes;
     for (const MSG& msg : handler.received) {
