@@ -55,20 +55,26 @@ public:
                       screen_.Row(y) + area.left);
         }
         screens.push_back(screen_);
+        clients.push_back(System().GetClientRect(Form1->Handle()));
     }
 
     HeadlessHost inner;
     std::vector<Surface> screens;  // the screen after each present
+    std::vector<Rect> clients;     // the window's client area then
 
 private:
     Surface screen_;
 };
 
-// How many pixels of the screen show nothing that was painted.
-int UnpaintedPixels(const Surface& screen) {
+// How many pixels of the screen show nothing that was painted. Only the client area counts: the
+// scroll bars beside it, which the window system draws as it shows them, have black arrows.
+int UnpaintedPixels(const Surface& screen, const Rect& client) {
     int count = 0;
-    for (const Pixel pixel : screen.Pixels()) {
-        count += pixel == kUnpainted || pixel == kNeverShown ? 1 : 0;
+    for (std::int32_t y = client.top; y < client.bottom; ++y) {
+        for (std::int32_t x = client.left; x < client.right; ++x) {
+            const Pixel pixel = screen.At(x, y);
+            count += pixel == kUnpainted || pixel == kNeverShown ? 1 : 0;
+        }
     }
     return count;
 }
@@ -117,7 +123,7 @@ TEST_P(Frames, NoPictureReachesTheScreenBeforeAllOfItHasPainted) {
 
     const auto& screens = recorder_->screens;
     for (std::size_t i = 0; i < screens.size(); ++i) {
-        EXPECT_EQ(UnpaintedPixels(screens[i]), 0)
+        EXPECT_EQ(UnpaintedPixels(screens[i], recorder_->clients[i]), 0)
             << "picture " << i + 1 << " of " << screens.size() << ", " << screens[i].Width()
             << " x " << screens[i].Height();
     }
