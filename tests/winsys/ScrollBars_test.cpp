@@ -7,7 +7,7 @@
 #include "snake/winsys/Drawing.h"
 #include "snake/winsys/SystemColors.h"
 #include "snake/winsys/WindowSystem.h"
-#include "snake/winsys/headless/HeadlessHost.h"
+#include "support/winsys/HeadlessSystem.h"
 
 namespace winsys {
 namespace {
@@ -159,7 +159,7 @@ protected:
         return art;
     }
 
-    HeadlessHost& host = InstallHeadlessHost();
+    HeadlessHost& host = testing_support::InstallHeadlessHost();
     WindowSystem& system = System();
     Scroller scroller;
     HWND top = HWND::Null;
