@@ -5,7 +5,7 @@ TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps format footprint $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test deps format footprint package $(BUILDS) $(TESTS) test-fuzz
 
 play: deps
 	cmake --preset release >/dev/null
@@ -36,6 +36,12 @@ test-fuzz: build-fuzz
 		-dict=tests/fuzz/FormDescription.dict -max_total_time=$(FUZZ_SECONDS) \
 		-timeout=10 -rss_limit_mb=2048 -max_len=4096 \
 		-artifact_prefix=$(FUZZ_DIR)/artifacts/ -print_final_stats=1
+
+# The Debian packages, in build/release: snake_<version>_amd64.deb, and the board's development
+# package once its files are installed.
+package: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target package
 
 # Start-up time, memory and processor use of the real game; not part of `test`.
 footprint: deps build-release

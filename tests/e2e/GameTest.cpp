@@ -2,7 +2,18 @@
 
 #include <sys/wait.h>
 
+#include <cstdlib>
+
 namespace e2e {
+namespace {
+
+// The program built here, or the one SNAKE_PROGRAM names: an installed copy, say.
+std::string ProgramUnderTest() {
+    const char* named = std::getenv("SNAKE_PROGRAM");
+    return named != nullptr && *named != '\0' ? named : SNAKE_EXECUTABLE;
+}
+
+}  // namespace
 
 void GameTest::SetUp() {
     ASSERT_TRUE(x_.HasWindowManager())
@@ -12,7 +23,7 @@ void GameTest::SetUp() {
 void GameTest::StartGame(bool keepSessionBus) {
     game_.reset();
     client_ = 0;
-    game_ = std::make_unique<Program>(SNAKE_EXECUTABLE, keepSessionBus);
+    game_ = std::make_unique<Program>(ProgramUnderTest(), keepSessionBus);
     const bool shown = WaitUntil([&] {
         if (game_->HasExited()) {
             return true;
