@@ -5,7 +5,7 @@ TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps format footprint package $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test deps format footprint package screenshot $(BUILDS) $(TESTS) test-fuzz
 
 play: deps
 	cmake --preset release >/dev/null
@@ -42,6 +42,12 @@ test-fuzz: build-fuzz
 package: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target package
+
+# The README's picture of the game, taken from the real program on a virtual display.
+screenshot: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset release --target snake snake_screenshot
+	scripts/screenshot build/release docs/screenshot.png
 
 # Start-up time, memory and processor use of the real game; not part of `test`.
 footprint: deps build-release
