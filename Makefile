@@ -5,7 +5,7 @@ TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps format footprint package screenshot $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test deps format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
 
 play: deps
 	cmake --preset release >/dev/null
@@ -48,6 +48,10 @@ screenshot: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target snake snake_screenshot
 	scripts/screenshot build/release docs/screenshot.png
+
+# The SDL host and end-to-end suites ten times in a row on a busy machine; not part of `test`.
+test-stress: deps build-release
+	scripts/stress 10 release
 
 # Start-up time, memory and processor use of the real game; not part of `test`.
 footprint: deps build-release

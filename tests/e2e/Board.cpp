@@ -69,6 +69,17 @@ std::string Game::Describe() const {
            CellList(std::vector<Cell>(body_.begin(), body_.end())) + ", food " + CellList({kFood});
 }
 
+std::optional<Game> LeftAloneStepShowing(const Pixels& pixels) {
+    Game game;
+    for (int step = 1; step < 20; ++step) {
+        game.Step();
+        if (game.Picture() == pixels) {
+            return game;
+        }
+    }
+    return std::nullopt;
+}
+
 Pixels BoardPicture(const std::vector<Cell>& cells) {
     Pixels pixels(kBoardWidth * kBoardHeight, kBlack);
     for (int y = 0; y < kBoardHeight; ++y) {

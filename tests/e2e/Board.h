@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ private:
     Heading heading_ = Heading::Right;
     int steps_ = 0;
 };
+
+// The game left alone from its start, at the step whose picture `pixels` is; nothing when it
+// is none of the 19 steps the snake crawls right along its row.
+std::optional<Game> LeftAloneStepShowing(const Pixels& pixels);
 
 // The picture of a black field in a green frame with the given cells green.
 Pixels BoardPicture(const std::vector<Cell>& cells);

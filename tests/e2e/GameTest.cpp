@@ -85,13 +85,8 @@ std::optional<Game> GameTest::NextLeftAloneStep() {
             shown = next->pixels;  // the window's first picture, before the first tick
             continue;
         }
-        // Left alone, the snake crawls right along its row for 19 steps.
-        Game game;
-        for (int step = 1; step < 20; ++step) {
-            game.Step();
-            if (game.Picture() == next->pixels) {
-                return game;
-            }
+        if (auto game = LeftAloneStepShowing(next->pixels)) {
+            return game;
         }
         ADD_FAILURE() << "the snake was steered without an arrow key: the board shows "
                       << DescribePicture(next->pixels);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <iostream>
 
 #include "GameTest.h"
 
@@ -50,15 +49,17 @@ bool ShowsTheStripAboveTheBoard(const Pixels& client, winsys::Rect area) {
                        [](std::uint32_t pixel) { return pixel == kButtonFace; });
 }
 
-// The first picture is looked at as soon as the window shows anything of ours. When that look
-// comes too late to be sure it precedes the first tick (a loaded machine), or the test looks
-// away long enough to miss the first tick, the game is started again, up to three times in all.
+// The first picture is looked at as soon as the window shows anything of ours. A white board
+// is one from before the first tick: none after it is white. When the first look comes too late
+// to see it (a loaded machine), or the test looks away long enough to miss the first tick, the
+// game is started again, up to three times in all; when no run let the test see both, it ends
+// as skipped, saying why: it cannot have checked what its name says.
 TEST_F(GameTest, BoardIsWhiteUntilTheFirstTickAndThenShowsTheFirstStep) {
     Game start;
     Game first = start;
     first.Step();
-    bool sawWhite = false;
-    bool sawFirstTick = false;
+    int lateLooks = 0;
+    int missedTicks = 0;
     for (int run = 1; run <= 3; ++run) {
         StartGame();
         ASSERT_GE(clientArea_.Width(), kBoardArea.right);
@@ -83,30 +84,25 @@ TEST_F(GameTest, BoardIsWhiteUntilTheFirstTickAndThenShowsTheFirstStep) {
 
         const Pixels board = BoardOf(client, clientArea_);
         const bool early = lookedAt < game_->StartedAt() + kFirstTick;
-        if (!early && board == first.Picture()) {
-            std::cerr << "note: run " << run << " showed its first picture only after the first "
-                      << "tick could have come\n";
-            sawFirstTick = true;
+        if (!early && LeftAloneStepShowing(board)) {
+            ++lateLooks;
             continue;
         }
         ASSERT_TRUE(SamePicture(board, start.Picture())) << "before the first tick";
-        sawWhite = true;
 
         const auto next = NextPicture(board);
         ASSERT_TRUE(next.has_value()) << "no tick changed the white board";
         if (next->pixels != first.Picture() && next->gap >= kFirstTick) {
-            std::cerr << "note: run " << run << " looked away for " << next->gap.count()
-                      << " ms and missed the first tick\n";
+            ++missedTicks;
             continue;
         }
         EXPECT_TRUE(SamePicture(next->pixels, first.Picture())) << "the first tick";
         EXPECT_TRUE(BackgroundAroundTheBoard(GrabClient(), clientArea_)) << "after the first tick";
         return;
     }
-    EXPECT_TRUE(sawFirstTick) << "no run let the test see the first tick's picture";
-    if (!sawWhite) {
-        std::cerr << "note: no run showed its first picture early enough to see the white board\n";
-    }
+    GTEST_SKIP() << "the machine was too busy: in " << lateLooks
+                 << " runs the first look at the board came after the first tick, in "
+                 << missedTicks << " the test looked away long enough to miss it";
 }
 
 }  // namespace

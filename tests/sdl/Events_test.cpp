@@ -77,6 +77,9 @@ TEST_F(ManagedHostTest, UserResizeMaximiseMinimiseAndRestoreAreReported) {
 }
 
 TEST_F(ManagedHostTest, MouseArrivesInClientCoordinates) {
+    // The pointer comes from outside the window: one that an earlier test left where the window
+    // opens would make moves of its own, and a move to where it already is would make none.
+    x_.MoveMouse(0, 0);
     const auto [window, client] = Open("Mouse");
     const Rect onScreen = x_.Bounds(client);
     x_.MoveMouse(onScreen.left + 30, onScreen.top + 40);

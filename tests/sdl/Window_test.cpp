@@ -157,7 +157,9 @@ TEST_F(ManagedHostTest, FixedWindowCanBeNeitherResizedNorMaximised) {
     EXPECT_FALSE(Has(actions, "_NET_WM_ACTION_MAXIMIZE_HORZ"));
     EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_MINIMIZE"));
     EXPECT_TRUE(Has(actions, "_NET_WM_ACTION_CLOSE"));
-    EXPECT_EQ(x_.Bounds(x_.FrameOf(client)), kMainWindow);
+    const XWindow frame = x_.FrameOf(client);
+    EXPECT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == kMainWindow; }))
+        << "frame at " << testing::PrintToString(x_.Bounds(frame));
 }
 
 // Window managers that draw boxes one by one read them from the Motif hints: functions in the
