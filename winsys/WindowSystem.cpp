@@ -319,11 +319,11 @@ HWND WindowSystem::SetFocus(HWND hwnd) {
 bool WindowSystem::IsKeyDown(Word key) const {
     switch (key) {
         case VK_SHIFT:
-            return modifiers_.shift;
+            return held_.shift;
         case VK_CONTROL:
-            return modifiers_.ctrl;
+            return held_.ctrl;
         case VK_MENU:
-            return modifiers_.alt;
+            return held_.alt;
         default:
             return false;
     }
@@ -346,7 +346,7 @@ bool WindowSystem::PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     if (hwnd != HWND::Null && !IsWindow(hwnd)) {
         return false;
     }
-    posted_.push_back({hwnd, message, wParam, lParam});
+    posted_.push_back({{hwnd, message, wParam, lParam}, std::nullopt});
     return true;
 }
 
@@ -363,17 +363,14 @@ void WindowSystem::PumpHostEvents() {
 
 void WindowSystem::TranslateHostEvent(const HostEvent& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
-        modifiers_ = key->modifiers;
+        // The keys held once this key went down or up, as the message will tell them.
+        Modifiers held = key->modifiers;
         if (key->key == VK_SHIFT) {
-            modifiers_.shift = key->down;
+            held.shift = key->down;
         } else if (key->key == VK_CONTROL) {
-            modifiers_.ctrl = key->down;
+            held.ctrl = key->down;
         } else if (key->key == VK_MENU) {
-            modifiers_.alt = key->down;
-        }
-        const HWND target = focus_ != HWND::Null ? focus_ : active_;
-        if (target == HWND::Null) {
-            return;
+            held.alt = key->down;
         }
         const bool alt = key->modifiers.alt || key->key == VK_MENU;
         const bool system = alt || key->key == VK_F10;
@@ -389,7 +386,8 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
             lParam |= KF_REPEAT | KF_UP;
             message = system ? WM_SYSKEYUP : WM_KEYUP;
         }
-        PostMessage(target, message, key->key, lParam);
+        // Addressed when taken: a key goes to the window that has the focus by then.
+        posted_.push_back({{HWND::Null, message, key->key, lParam}, held});
     } else if (const auto* activate = std::get_if<ActivateEvent>(&event)) {
         const HWND hwnd = FindByHost(activate->window);
         if (hwnd == HWND::Null) {
@@ -402,11 +400,11 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
             if (active_ == hwnd) {
                 active_ = HWND::Null;
             }
-            modifiers_ = {};
             if (Window& window = Get(hwnd); window.scrollPress) {
                 EndScrollPress(window, false);  // the mouse went with the activation
             }
-            PostMessage(hwnd, WM_ACTIVATE, WA_INACTIVE, 0);
+            // Keys released elsewhere are never reported here: none counts as held any more.
+            posted_.push_back({{hwnd, WM_ACTIVATE, WA_INACTIVE, 0}, Modifiers{}});
         }
     } else if (const auto* close = std::get_if<CloseEvent>(&event)) {
         if (const HWND hwnd = FindByHost(close->window); hwnd != HWND::Null) {
@@ -435,9 +433,19 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
 
 bool WindowSystem::TakeMessage(MSG& msg) {
     PumpHostEvents();
-    if (!posted_.empty()) {
-        msg = posted_.front();
+    while (!posted_.empty()) {
+        const Posted next = posted_.front();
         posted_.pop_front();
+        msg = next.msg;
+        if (next.held) {
+            held_ = *next.held;
+        }
+        if (next.held && msg.hwnd == HWND::Null) {  // a key, for the focus
+            msg.hwnd = focus_ != HWND::Null ? focus_ : active_;
+            if (msg.hwnd == HWND::Null) {
+                continue;  // no window of the program has the keyboard
+            }
+        }
         return true;
     }
     if (quit_) {

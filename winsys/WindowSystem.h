@@ -105,7 +105,9 @@ public:
     HWND SetFocus(HWND hwnd);  // returns the window that had the focus
     HWND GetFocus() const { return focus_; }
     HWND GetActiveWindow() const { return active_; }
-    bool IsKeyDown(Word key) const;  // as the latest key message left it (Shift, Ctrl, Alt)
+    // Whether Shift, Ctrl or Alt was held at the moment of the input message taken last from
+    // the queue, however far the keyboard has gone on since.
+    bool IsKeyDown(Word key) const;
 
     // Timers: at most one tick pending each; missed ticks are not made up.
     // Returns 0 when no timer can be had.
@@ -131,6 +133,12 @@ public:
 private:
     struct Window;
     class ScrollRepeat;
+    // A posted message. Input carries the keys held at its moment; a key is addressed, to the
+    // window with the focus, only when it is taken.
+    struct Posted {
+        MSG msg;
+        std::optional<Modifiers> held;
+    };
 
     Window* Find(HWND hwnd);
     const Window* Find(HWND hwnd) const;
@@ -174,14 +182,14 @@ private:
     std::vector<std::unique_ptr<Window>> windows_;  // indexed by handle - 1; handles are not reused
     std::vector<HWND> topLevels_;
     TimerQueue timers_{kMaxTimers};
-    std::deque<MSG> posted_;
+    std::deque<Posted> posted_;
     // Where the timers of held scroll bars tick: a window of the system's own, so that their
     // ticks never reach a window's handler. Made when a bar is first held.
     std::unique_ptr<ScrollRepeat> scrollRepeat_;
     HWND scrollRepeatWindow_ = HWND::Null;
     HWND focus_ = HWND::Null;
     HWND active_ = HWND::Null;
-    Modifiers modifiers_;
+    Modifiers held_;  // as of the input message taken last
     bool quit_ = false;
     int exitCode_ = 0;
 };

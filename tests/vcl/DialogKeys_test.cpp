@@ -13,18 +13,48 @@
 namespace vcl {
 namespace {
 
-// A windowed control that notes the presses that reach it and may ask for Tab itself.
+// A key press or release as a control's handler heard it.
+struct Heard {
+    std::string Control;
+    Word Key;
+    bool Down;
+    TShiftState Shift;
+    friend bool operator==(const Heard&, const Heard&) = default;
+};
+
+void PrintTo(const Heard& Key, std::ostream* Out) {
+    *Out << Key.Control << (Key.Down ? " down " : " up ") << Key.Key
+         << (Key.Shift.Contains(ssShift) ? " Shift" : "")
+         << (Key.Shift.Contains(ssCtrl) ? " Ctrl" : "")
+         << (Key.Shift.Contains(ssAlt) ? " Alt" : "");
+}
+
+// A windowed control that notes the presses that reach it and may ask for Tab itself; it notes
+// every key it hears, with the modifiers it is told, in a log it may share with others.
 class TKeyControl : public TWinControl {
 public:
     using TWinControl::TWinControl;
     bool WantsTab = false;
     std::vector<Word> Presses;
+    std::vector<Heard>* Log = nullptr;
 
 protected:
     bool WantsKey(Word Key) const override { return WantsTab && Key == VK_TAB; }
     void KeyDown(Word& Key, TShiftState Shift) override {
         Presses.push_back(Key);
+        Note(Key, true, Shift);
         TWinControl::KeyDown(Key, Shift);
+    }
+    void KeyUp(Word& Key, TShiftState Shift) override {
+        Note(Key, false, Shift);
+        TWinControl::KeyUp(Key, Shift);
+    }
+
+private:
+    void Note(Word Key, bool Down, TShiftState Shift) {
+        if (Log != nullptr) {
+            Log->push_back({Name(), Key, Down, Shift});
+        }
     }
 };
 
@@ -40,6 +70,7 @@ protected:
             Control->SetParent(Form.get());
             Control->SetBounds(10, 10 + 40 * Form->ControlCount(), 100, 30);
             Control->SetTabStop(std::string(Name) != "N");
+            Control->Log = &Log;
         }
         Form->Show();
         Application->ProcessMessages();
@@ -73,6 +104,7 @@ protected:
 
     winsys::HeadlessHost& host = testing_support::ResetApplicationAndHost();
     std::unique_ptr<TForm> Form;
+    std::vector<Heard> Log;
 };
 
 struct Move {
@@ -126,6 +158,63 @@ TEST_F(DialogKeys, TabWithCtrlOrAltAndKeysAControlAsksForStayWithTheControl) {
     EXPECT_EQ(Control("A").Presses.size(), 3u);
     Press(VK_RIGHT);  // asked for Tab only
     EXPECT_EQ(Focused(), "B");
+}
+
+// A chord typed in one burst, as a fast typist or a busy program has it: every key is in before
+// the program takes the first key message. Each message still carries the modifiers of its own
+// moment, so the form reads Shift+Tab and Ctrl+Tab for what they are.
+struct Burst {
+    const char* Name;
+    std::vector<winsys::KeyEvent> Keys;
+    const char* Focus;            // afterwards
+    std::vector<Heard> Expected;  // what the controls heard
+};
+
+winsys::KeyEvent Down(Word Key, winsys::Modifiers Held) {
+    return {winsys::HostWindow::None, true, Key, Held, false};
+}
+
+winsys::KeyEvent Up(Word Key, winsys::Modifiers Held = {}) {
+    return {winsys::HostWindow::None, false, Key, Held, false};
+}
+
+TEST_F(DialogKeys, ChordsTypedInOneBurstKeepTheModifiersOfEachMoment) {
+    using winsys::VK_CONTROL;
+    const winsys::Modifiers Shift{.shift = true};
+    const winsys::Modifiers Ctrl{.ctrl = true};
+    const Burst Bursts[] = {
+        // The form takes the Tab press and goes back round; the rest reaches C.
+        {"Shift+Tab",
+         {Down(VK_SHIFT, Shift), Down(VK_TAB, Shift), Up(VK_TAB, Shift), Up(VK_SHIFT)},
+         "C",
+         {{"A", VK_SHIFT, true, {ssShift}},
+          {"C", VK_TAB, false, {ssShift}},
+          {"C", VK_SHIFT, false, {}}}},
+        {"Ctrl+Tab",
+         {Down(VK_CONTROL, Ctrl), Down(VK_TAB, Ctrl), Up(VK_TAB, Ctrl), Up(VK_CONTROL)},
+         "C",
+         {{"C", VK_CONTROL, true, {ssCtrl}},
+          {"C", VK_TAB, true, {ssCtrl}},
+          {"C", VK_TAB, false, {ssCtrl}},
+          {"C", VK_CONTROL, false, {}}}},
+        // Shift let go before the key it changed.
+        {"Shift+A",
+         {Down(VK_SHIFT, Shift), Down('A', Shift), Up(VK_SHIFT), Up('A')},
+         "C",
+         {{"C", VK_SHIFT, true, {ssShift}},
+          {"C", 'A', true, {ssShift}},
+          {"C", VK_SHIFT, false, {}},
+          {"C", 'A', false, {}}}},
+    };
+    for (const Burst& Chord : Bursts) {
+        Log.clear();
+        for (const winsys::KeyEvent& Key : Chord.Keys) {
+            host.Queue(Key);
+        }
+        Application->ProcessMessages();
+        EXPECT_EQ(Focused(), Chord.Focus) << Chord.Name;
+        EXPECT_EQ(Log, Chord.Expected) << Chord.Name;
+    }
 }
 
 }  // namespace

@@ -268,6 +268,69 @@ TEST_F(WindowSystemTest, KeysGoToTheFocusedWindowWithTheirFlags) {
     EXPECT_EQ(top_handler.Count(WM_KEYUP), 0);
 }
 
+// A window that notes which modifiers the window system says are held while it handles each
+// key message.
+class KeyStateReader final : public WindowHandler {
+public:
+    struct Seen {
+        Word key;
+        bool down;
+        bool shift;
+        bool ctrl;
+        friend bool operator==(const Seen&, const Seen&) = default;
+    };
+
+    LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message >= WM_KEYDOWN && message <= WM_SYSKEYUP) {
+            seen.push_back({static_cast<Word>(wParam),
+                            message == WM_KEYDOWN || message == WM_SYSKEYDOWN,
+                            System().IsKeyDown(VK_SHIFT), System().IsKeyDown(VK_CONTROL)});
+        }
+        return System().DefWindowProc(hwnd, message, wParam, lParam);
+    }
+
+    std::vector<Seen> seen;
+};
+
+// A whole chord typed before the program took its first key message: each message still reads
+// the keys held at its own moment.
+TEST_F(WindowSystemTest, KeyStateIsThatOfTheMessageBeingHandled) {
+    KeyStateReader reader;
+    WindowParams params;
+    params.kind = WindowKind::TopLevel;
+    params.bounds = {0, 0, 100, 100};
+    params.visible = true;
+    params.handler = &reader;
+    system.CreateWindow(params);
+    Pump();  // shown and active
+
+    host.PressKey(VK_SHIFT, {.shift = true});
+    host.PressKey(VK_TAB, {.shift = true});
+    host.ReleaseKey(VK_TAB, {.shift = true});
+    host.ReleaseKey(VK_SHIFT);
+    host.PressKey(VK_CONTROL, {.ctrl = true});
+    host.PressKey(VK_TAB, {.ctrl = true});
+    host.ReleaseKey(VK_CONTROL);
+    host.ReleaseKey(VK_TAB);
+    Pump();
+
+    using Seen = KeyStateReader::Seen;
+    EXPECT_EQ(reader.seen, (std::vector<Seen>{{VK_SHIFT, true, true, false},
+                                              {VK_TAB, true, true, false},
+                                              {VK_TAB, false, true, false},
+                                              {VK_SHIFT, false, false, false},
+                                              {VK_CONTROL, true, false, true},
+                                              {VK_TAB, true, false, true},
+                                              {VK_CONTROL, false, false, false},
+                                              {VK_TAB, false, false, false}}));
+
+    // A key still held when the window loses the keyboard is released elsewhere, unseen here.
+    host.PressKey(VK_SHIFT, {.shift = true});
+    host.Activate(host.LastWindow(), false);
+    Pump();
+    EXPECT_FALSE(system.IsKeyDown(VK_SHIFT));
+}
+
 TEST_F(WindowSystemTest, ActivationFocusesTheWindowAndDeactivationTakesTheFocusAway) {
     Recorder handler;
     const HWND top = MakeTopLevel(handler);
