@@ -236,13 +236,18 @@ bool WindowSystem::SetWindowPos(HWND hwnd, std::int32_t x, std::int32_t y, std::
         InvalidateRect(window->parent, &now, true);
     }
 
-    WINDOWPOS changed{hwnd, now.left, now.top, now.Width(), now.Height(), pos.flags};
-    SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&changed));
-    if (IsWindow(hwnd) && (pos.flags & SWP_NOSIZE) == 0) {
-        const Rect client = GetClientRect(hwnd);
-        SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, PackSize({client.right, client.bottom}));
-    }
+    TellPosChanged(hwnd, pos.flags, SIZE_RESTORED);
     return true;
+}
+
+void WindowSystem::TellPosChanged(HWND hwnd, UINT flags, WPARAM sizeType) {
+    const Rect now = Get(hwnd).bounds;
+    WINDOWPOS changed{hwnd, now.left, now.top, now.Width(), now.Height(), flags};
+    SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&changed));
+    if (IsWindow(hwnd) && (flags & SWP_NOSIZE) == 0) {
+        const Rect client = GetClientRect(hwnd);
+        SendMessage(hwnd, WM_SIZE, sizeType, PackSize({client.right, client.bottom}));
+    }
 }
 
 Rect WindowSystem::GetWindowRect(HWND hwnd) const {
@@ -290,10 +295,9 @@ void WindowSystem::ApplyClientSize(Window& window, Size client, ShowState state)
     window.surface.Reset(client.width, client.height, 0);
     PaintScrollBars(window);
     InvalidateRect(window.handle, nullptr, true);
-    const Rect inside = ClientRectOf(window);
-    PostMessage(window.handle, WM_SIZE,
-                state == ShowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED,
-                PackSize({inside.right, inside.bottom}));
+    // The user or the window manager made the change; the window hears of it as of any other.
+    TellPosChanged(window.handle, SWP_NOMOVE,
+                   state == ShowState::Maximized ? SIZE_MAXIMIZED : SIZE_RESTORED);
 }
 
 // Keyboard focus and the keys held.

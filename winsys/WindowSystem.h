@@ -162,6 +162,9 @@ private:
     void PresentSurface(Window& window, const Rect& dirty);
     void PresentWhenComplete(Window& top);
     void ApplyClientSize(Window& window, Size client, ShowState state);
+    // Sends WM_WINDOWPOSCHANGED with the window's bounds as they are, then WM_SIZE unless
+    // `flags` hold SWP_NOSIZE.
+    void TellPosChanged(HWND hwnd, UINT flags, WPARAM sizeType);
 
     void PumpHostEvents();
     void TranslateHostEvent(const HostEvent& event);

@@ -216,6 +216,31 @@ TEST_F(MainWindow, ScrollBarsFollowTheClientSize) {
     }
 }
 
+// The form follows the size the user gives the window, so that moving it later keeps that size.
+TEST_F(MainWindow, FormKeepsTheSizeTheUserGaveTheWindow) {
+    Start();
+    const struct {
+        winsys::Size Client;
+        ShowState State;
+    } Cases[] = {
+        {{600, 450}, ShowState::Normal},
+        {{1024, 768}, ShowState::Maximized},
+        {{300, 200}, ShowState::Normal},
+    };
+    for (const auto& Case : Cases) {
+        host.UserResize(Window(), Case.Client, Case.State);
+        Application->ProcessMessages();
+        const winsys::Rect Outer{192, 107, 192 + Case.Client.width + 2,
+                                 107 + Case.Client.height + 25};
+        EXPECT_EQ(Form1->BoundsRect(), (TRect{Outer.left, Outer.top, Outer.right, Outer.bottom}))
+            << Case.Client.width << " x " << Case.Client.height;
+    }
+
+    Form1->SetLeft(100);
+    EXPECT_EQ(host.Window(Window()).outer, (winsys::Rect{100, 107, 100 + 302, 107 + 225}));
+    EXPECT_EQ(Form1->BoundsRect(), (TRect{100, 107, 100 + 302, 107 + 225}));
+}
+
 TEST_F(MainWindow, ScrollingBringsTheWholeBoardIntoViewAndBack) {
     Start();
     host.UserResize(Window(), {200, 100});

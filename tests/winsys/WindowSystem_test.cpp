@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -18,6 +19,9 @@ public:
 
     LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override {
         received.push_back({hwnd, message, wParam, lParam});
+        if (message == WM_WINDOWPOSCHANGED && onPosChanged) {
+            onPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
+        }
         if (message == WM_WINDOWPOSCHANGING && refuseSize) {
             reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOSIZE;
             return 0;
@@ -42,6 +46,7 @@ public:
 
     std::vector<MSG> received;
     bool refuseSize = false;
+    std::function<void(const WINDOWPOS&)> onPosChanged;
 
 private:
     Pixel colour_;
@@ -400,12 +405,27 @@ TEST_F(WindowSystemTest, ScrollInfoIsKeptWithinItsRange) {
     EXPECT_EQ(system.GetScrollInfo(top, ScrollBar::Horizontal).pos, 0);
 }
 
+// As after SetWindowPos, the window hears its new outer size and then its client size.
 TEST_F(WindowSystemTest, UserResizeChangesTheSurfaceAndTellsTheWindow) {
+    host.SetFrameExtents({1, 20, 1, 5});
     Recorder handler;
     const HWND top = MakeTopLevel(handler);
     Pump();
+    handler.received.clear();
+    WINDOWPOS told;
+    handler.onPosChanged = [&](const WINDOWPOS& pos) { told = pos; };
+
     host.UserResize(host.LastWindow(), {300, 220}, ShowState::Maximized);
-    EXPECT_EQ(Pump(), (std::vector<UINT>{WM_SIZE, WM_PAINT}));
+    EXPECT_EQ(Pump(), (std::vector<UINT>{WM_PAINT}));
+    ASSERT_GE(handler.received.size(), 2u);
+    EXPECT_EQ(handler.received[0].message, WM_WINDOWPOSCHANGED);
+    EXPECT_EQ((Rect{told.x, told.y, told.x + told.cx, told.y + told.cy}),
+              (Rect{100, 100, 100 + 302, 100 + 245}));
+    EXPECT_NE(told.flags & SWP_NOMOVE, 0u);
+    EXPECT_EQ(handler.received[1].message, WM_SIZE);
+    EXPECT_EQ(handler.received[1].wParam, SIZE_MAXIMIZED);
+    EXPECT_EQ(handler.received[1].lParam, (220 << 16) | 300);
+    EXPECT_EQ(system.GetWindowRect(top), (Rect{100, 100, 100 + 302, 100 + 245}));
     EXPECT_EQ(system.GetClientRect(top), (Rect{0, 0, 300, 220}));
     EXPECT_EQ(system.GetShowState(top), ShowState::Maximized);
     EXPECT_EQ(host.Window(host.LastWindow()).presented.Width(), 300);
@@ -428,7 +448,8 @@ TEST_F(WindowSystemTest, FrameToldAfterCreationIsTakenWithTheNextSize) {
     ASSERT_EQ(system.GetClientRect(top), (Rect{0, 0, 200, 150}));
     host.SetFrameExtents({1, 20, 1, 5});
     host.UserResize(host.LastWindow(), {198, 125});
-    EXPECT_EQ(Pump(), (std::vector<UINT>{WM_SIZE, WM_PAINT}));
+    EXPECT_EQ(Pump(), (std::vector<UINT>{WM_PAINT}));
+    EXPECT_EQ(handler.Count(WM_SIZE), 1);
     EXPECT_EQ(system.GetClientRect(top), (Rect{0, 0, 198, 125}));
     EXPECT_EQ(system.GetWindowRect(top), (Rect{100, 100, 300, 250}));
 }
