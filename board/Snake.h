@@ -9,6 +9,7 @@
 #include "snake/vcl/Timer.h"
 #include "snake/vcl/Types.h"
 #include "snake/vcl/WinControl.h"
+#include "snake/winsys/Export.h"
 
 enum TSnakeDirection : std::uint8_t {
     sdUp = 0,     // row - 1
@@ -20,7 +21,7 @@ enum TSnakeDirection : std::uint8_t {
 // The game board: a field of FieldColumns x FieldRows cells with a three-cell snake that moves
 // one cell a step, one food cell, and a score. A head that leaves the field starts a new game
 // at once; the head is never tested against the snake's own cells.
-class TSnake : public vcl::TWinControl {
+class SNAKE_EXPORT TSnake : public vcl::TWinControl {
 public:
     static constexpr std::int32_t FieldColumns = 32;
     static constexpr std::int32_t FieldRows = 20;

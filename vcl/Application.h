@@ -6,6 +6,7 @@
 
 #include "snake/vcl/Component.h"
 #include "snake/vcl/Icon.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Messages.h"
 
 namespace vcl {
@@ -13,7 +14,7 @@ namespace vcl {
 class TForm;
 
 // The application object: the program's title, its message loop and its error report.
-class TApplication : public TComponent {
+class SNAKE_EXPORT TApplication : public TComponent {
 public:
     explicit TApplication(TComponent* AOwner);
     ~TApplication() override;
@@ -81,13 +82,13 @@ void TApplication::CreateForm(T*& Reference) {
 }
 
 // The application object of the process, made before main runs and freed after it returns.
-extern TApplication* Application;
+extern SNAKE_EXPORT TApplication* Application;
 
 // For tests, which each start as a fresh process does: frees the application object with the
 // forms it owns and makes a new one in its place. The program keeps one from start to end.
 void RenewApplicationForTests();
 
 // The default title for an executable at `Path`.
-std::string TitleFromExecutable(const std::string& Path);
+SNAKE_EXPORT std::string TitleFromExecutable(const std::string& Path);
 
 }  // namespace vcl

@@ -5,6 +5,7 @@
 
 #include "snake/vcl/Canvas.h"
 #include "snake/vcl/Graphic.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Surface.h"
 
 namespace vcl {
@@ -13,7 +14,7 @@ namespace vcl {
 // non-zero) is all white; resizing keeps the pixels that both sizes share and makes the new
 // ones white. Its canvas is made on the first request and lives as long as the bitmap; every
 // drawing on it raises the bitmap's OnChange once, and so does every change of size.
-class TBitmap : public TGraphic {
+class SNAKE_EXPORT TBitmap : public TGraphic {
 public:
     TBitmap();
     ~TBitmap() override;

@@ -4,6 +4,7 @@
 
 #include "snake/vcl/Color.h"
 #include "snake/vcl/Object.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -13,7 +14,7 @@ enum TBrushStyle : std::uint8_t {
 };
 
 // What a canvas fills areas with.
-class TBrush : public TObject {
+class SNAKE_EXPORT TBrush : public TObject {
 public:
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { FColor = Value; }

@@ -9,6 +9,7 @@
 #include "snake/vcl/Pen.h"
 #include "snake/vcl/Types.h"
 #include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -16,7 +17,7 @@ namespace vcl {
 // brush that live as long as the canvas. A new canvas has a black one-pixel solid pen and a
 // white solid brush. Every drawing operation, once done, raises OnChange once if it is bound.
 // Drawing allocates nothing.
-class TCanvas : public TObject {
+class SNAKE_EXPORT TCanvas : public TObject {
 public:
     TCanvas() = default;
     explicit TCanvas(const winsys::DeviceContext& Handle) : FHandle(Handle) {}

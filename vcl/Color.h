@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Surface.h"
 #include "snake/winsys/SystemColors.h"
 
@@ -49,10 +50,10 @@ inline constexpr TColor cl3DDkShadow = SystemColor(winsys::COLOR_3DDKSHADOW);
 
 // The colour as 0x00BBGGRR, with a system colour looked up now; an index the system does not
 // know gives black.
-TColor ColorToRGB(TColor Color);
+SNAKE_EXPORT TColor ColorToRGB(TColor Color);
 
 // Between the framework's colours and the window system's 0x00RRGGBB pixels.
-winsys::Pixel ColorToPixel(TColor Color);
-TColor PixelToColor(winsys::Pixel Pixel);
+SNAKE_EXPORT winsys::Pixel ColorToPixel(TColor Color);
+SNAKE_EXPORT TColor PixelToColor(winsys::Pixel Pixel);
 
 }  // namespace vcl

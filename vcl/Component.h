@@ -6,6 +6,7 @@
 
 #include "snake/vcl/Object.h"
 #include "snake/vcl/Set.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -30,7 +31,7 @@ private:
 
 // A component may have an owner, which frees it; an owner frees what it owns in its
 // destructor, the last created first. A component freed by other means leaves its owner's list.
-class TComponent : public TObject {
+class SNAKE_EXPORT TComponent : public TObject {
 public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;

@@ -5,6 +5,7 @@
 #include "snake/vcl/Color.h"
 #include "snake/vcl/Component.h"
 #include "snake/vcl/Types.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -12,7 +13,7 @@ class TWinControl;
 
 // A visible element with bounds in its parent's client coordinates. Its parent, a windowed
 // control, frees it; setting a parent inserts it into the parent's list of controls.
-class TControl : public TComponent {
+class SNAKE_EXPORT TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;

@@ -6,6 +6,7 @@
 #include "snake/vcl/Color.h"
 #include "snake/vcl/Object.h"
 #include "snake/vcl/Set.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -19,7 +20,7 @@ inline constexpr TFontCharset DEFAULT_CHARSET = 1;
 inline constexpr TFontCharset SYMBOL_CHARSET = 2;
 
 // A control's font. Nothing in this program draws text, so the font is held, not rendered.
-class TFont : public TObject {
+class SNAKE_EXPORT TFont : public TObject {
 public:
     TFontCharset Charset() const { return FCharset; }
     void SetCharset(TFontCharset Value) { FCharset = Value; }

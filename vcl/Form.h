@@ -8,6 +8,7 @@
 #include "snake/vcl/NotifyEvent.h"
 #include "snake/vcl/ScrollingWinControl.h"
 #include "snake/vcl/Set.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -44,7 +45,7 @@ enum TFormStyle : std::uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 // OnCreate. It is hidden until shown. When it becomes active it gives the keyboard focus to its
 // active control, choosing the first tab stop the first time; Tab, Shift+Tab and the arrows move
 // the focus among its controls. Closing the main form ends the application.
-class TForm : public TScrollingWinControl {
+class SNAKE_EXPORT TForm : public TScrollingWinControl {
 public:
     explicit TForm(TComponent* AOwner);
     ~TForm() override;

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "snake/winsys/Export.h"
+
 namespace vcl {
 
 // A form description is text of this shape, one property per line:
@@ -25,7 +27,7 @@ namespace vcl {
 enum class TFormValueKind : std::uint8_t { fvInteger, fvString, fvIdent, fvSet, fvBoolean };
 using enum TFormValueKind;
 
-struct TFormValue {
+struct SNAKE_EXPORT TFormValue {
     TFormValueKind Kind = fvInteger;
     std::int32_t Integer = 0;        // fvInteger
     bool Boolean = false;            // fvBoolean
@@ -42,7 +44,7 @@ struct TFormValue {
 };
 
 // "an integer", "a string", ...: for messages.
-std::string_view KindName(TFormValueKind Kind);
+SNAKE_EXPORT std::string_view KindName(TFormValueKind Kind);
 
 struct TFormProperty {
     std::string Name;  // dotted where it reaches a sub-object: "Font.Height"
@@ -68,6 +70,6 @@ inline constexpr int kMaxFormNesting = 32;
 inline constexpr std::size_t kMaxFormDescriptionSize = std::size_t{16} << 20;
 
 // Reads the one object of a form description. Throws EReadError naming the line and the fault.
-TFormObject ReadFormDescription(std::string_view Text);
+SNAKE_EXPORT TFormObject ReadFormDescription(std::string_view Text);
 
 }  // namespace vcl

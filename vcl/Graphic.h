@@ -6,19 +6,20 @@
 #include "snake/vcl/NotifyEvent.h"
 #include "snake/vcl/Object.h"
 #include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Geometry.h"
 
 namespace vcl {
 
 // A graphic was asked to do what it cannot, such as take a negative size.
-class EInvalidGraphicOperation : public Exception {
+class SNAKE_EXPORT EInvalidGraphicOperation : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An image that can be drawn and changed. Whoever shows it binds OnChange to hear of every
 // change; the graphic is the sender.
-class TGraphic : public TObject {
+class SNAKE_EXPORT TGraphic : public TObject {
 public:
     virtual std::int32_t Width() const = 0;
     virtual void SetWidth(std::int32_t Value) = 0;

@@ -2,11 +2,12 @@
 
 #include "snake/vcl/Control.h"
 #include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
 // A control without a window of its own: its parent paints it, in the parent's window.
-class TGraphicControl : public TControl {
+class SNAKE_EXPORT TGraphicControl : public TControl {
 public:
     using TControl::TControl;
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "snake/vcl/Object.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Surface.h"
 
 namespace vcl {
@@ -11,7 +12,7 @@ namespace vcl {
 // An icon: one image of up to 16 colours. Its stored form is text: lines starting with '#'
 // are comments; then the width and height; then 16 palette entries as RRGGBB in hex; then one
 // line per row with one hex digit, a palette index, per pixel.
-class TIcon : public TObject {
+class SNAKE_EXPORT TIcon : public TObject {
 public:
     // Throws EReadError naming the line and the fault.
     void LoadFromText(std::string_view Text);

@@ -5,13 +5,14 @@
 #include "snake/vcl/GraphicControl.h"
 #include "snake/vcl/Picture.h"
 #include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
 // A control that shows its picture at its top-left corner, unscaled. The picture belongs to
 // the image; every change of the picture reaches PictureChanged, which asks the window system
 // to paint the image's area again.
-class TImage : public TGraphicControl {
+class SNAKE_EXPORT TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* AOwner);
     ~TImage() override;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "snake/winsys/Export.h"
+
 namespace vcl {
 
 // The root of the framework's classes: objects are used through pointers to their base.
-class TObject {
+class SNAKE_EXPORT TObject {
 public:
     TObject() = default;
     TObject(const TObject&) = delete;

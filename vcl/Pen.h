@@ -5,6 +5,7 @@
 
 #include "snake/vcl/Color.h"
 #include "snake/vcl/Object.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -18,7 +19,7 @@ enum TPenMode : std::uint8_t {
 };
 
 // What a canvas draws outlines with. A pen wider than one pixel stays inside the figure.
-class TPen : public TObject {
+class SNAKE_EXPORT TPen : public TObject {
 public:
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { FColor = Value; }

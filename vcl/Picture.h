@@ -7,13 +7,14 @@
 #include "snake/vcl/Graphic.h"
 #include "snake/vcl/NotifyEvent.h"
 #include "snake/vcl/Object.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
 // Holds the graphic that a picture control shows. The graphic is made on the first request
 // for it; the picture hears of the graphic's changes and passes each on through its own
 // OnChange, with the picture as sender.
-class TPicture : public TObject {
+class SNAKE_EXPORT TPicture : public TObject {
 public:
     TPicture();
     ~TPicture() override;

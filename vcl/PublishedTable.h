@@ -13,6 +13,7 @@
 
 #include "snake/vcl/FormDescription.h"
 #include "snake/vcl/NotifyEvent.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
@@ -21,7 +22,8 @@ namespace vcl {
 using TIdentToInt = std::function<std::optional<std::int32_t>(std::string_view Name)>;
 
 // A TIdentToInt over a fixed list of names.
-TIdentToInt NamedValues(std::initializer_list<std::pair<std::string_view, std::int32_t>> Values);
+SNAKE_EXPORT TIdentToInt
+NamedValues(std::initializer_list<std::pair<std::string_view, std::int32_t>> Values);
 
 class TPublishedTable;
 
@@ -35,7 +37,7 @@ using TChildFactory = std::function<std::unique_ptr<TPublishedTable>(const std::
 //
 // Names are case-sensitive. A dotted name ("Font.Height") is just a name here: the setter
 // reaches the sub-object.
-class TPublishedTable {
+class SNAKE_EXPORT TPublishedTable {
 public:
     explicit TPublishedTable(std::string ClassName) : FClassName(std::move(ClassName)) {}
 

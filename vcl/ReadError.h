@@ -3,11 +3,12 @@
 #include <string>
 
 #include "snake/vcl/Exception.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
 // A form description could not be read or applied. The message names the line and the fault.
-class EReadError : public Exception {
+class SNAKE_EXPORT EReadError : public Exception {
 public:
     // "line N: fault"
     EReadError(int Line, const std::string& Fault)

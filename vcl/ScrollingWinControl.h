@@ -3,13 +3,14 @@
 #include <cstdint>
 
 #include "snake/vcl/WinControl.h"
+#include "snake/winsys/Export.h"
 
 namespace vcl {
 
 // A top-level control whose client area can be smaller than what its child controls cover.
 // With AutoScroll it shows a scroll bar in each direction where the client area falls short
 // (a shown bar narrows the room for the other) and moves the child controls as the bars move.
-class TScrollingWinControl : public TWinControl {
+class SNAKE_EXPORT TScrollingWinControl : public TWinControl {
 public:
     using TWinControl::TWinControl;
 

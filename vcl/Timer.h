@@ -4,6 +4,7 @@
 
 #include "snake/vcl/Component.h"
 #include "snake/vcl/NotifyEvent.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Messages.h"
 
 namespace vcl {
@@ -12,7 +13,7 @@ namespace vcl {
 // Enabled is true, Interval is not 0 and OnTimer is bound; every change of the three starts it
 // again from zero. An error raised by OnTimer goes to the application's error report and the
 // timer ticks on. Freeing the timer stops it.
-class TTimer : public TComponent, private winsys::WindowHandler {
+class SNAKE_EXPORT TTimer : public TComponent, private winsys::WindowHandler {
 public:
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;

@@ -4,6 +4,7 @@
 
 #include "snake/vcl/Control.h"
 #include "snake/vcl/Keyboard.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Messages.h"
 #include "snake/winsys/WindowSystem.h"
 
@@ -12,7 +13,7 @@ namespace vcl {
 // A control with a system window of its own, made when first needed. It can hold other
 // controls and take the keyboard focus, and it frees its child controls when it is freed, the
 // last inserted first.
-class TWinControl : public TControl, protected winsys::WindowHandler {
+class SNAKE_EXPORT TWinControl : public TControl, protected winsys::WindowHandler {
 public:
     explicit TWinControl(TComponent* AOwner);
     ~TWinControl() override;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Geometry.h"
 #include "snake/winsys/Surface.h"
 
@@ -12,7 +13,7 @@ namespace winsys {
 // clip rectangle in surface coordinates. A child window paints into its top-level window's
 // surface through a context whose origin is the child's position there and whose clip is the
 // part of the child that shows. Copying a context is cheap and never allocates.
-class DeviceContext {
+class SNAKE_EXPORT DeviceContext {
 public:
     // Draws nowhere: every call on it does nothing.
     DeviceContext() = default;

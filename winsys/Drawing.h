@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Geometry.h"
 #include "snake/winsys/Surface.h"
 
@@ -15,27 +16,28 @@ namespace winsys {
 // range), nothing outside is written and nothing fails. An empty or inverted rectangle paints
 // nothing.
 
-void SetRect(Rect& rect, std::int32_t left, std::int32_t top, std::int32_t right,
-             std::int32_t bottom);
+SNAKE_EXPORT void SetRect(Rect& rect, std::int32_t left, std::int32_t top, std::int32_t right,
+                          std::int32_t bottom);
 
 // Paints the rectangle: its left column and top row, not its right column and bottom row.
-void FillRect(const DeviceContext& dc, const Rect& rect, Pixel colour);
+SNAKE_EXPORT void FillRect(const DeviceContext& dc, const Rect& rect, Pixel colour);
 
 // Draws the figure covering columns left to right - 1 and rows top to bottom - 1: the pen paints
 // its outermost `penWidth` rings (one pixel wide by default) and the brush everything inside
 // them. A missing pen leaves the rings as they were; a missing brush leaves the inside.
-void Rectangle(const DeviceContext& dc, const Rect& rect, std::optional<Pixel> pen,
-               std::optional<Pixel> brush, std::int32_t penWidth = 1);
+SNAKE_EXPORT void Rectangle(const DeviceContext& dc, const Rect& rect, std::optional<Pixel> pen,
+                            std::optional<Pixel> brush, std::int32_t penWidth = 1);
 
 // Copies `part` of `source` (in the source's coordinates; only what lies on the source counts)
 // unscaled, with its top-left corner at `to`. Source and destination may be the same surface,
 // overlapping or not.
-void BitBlt(const DeviceContext& dc, Point to, const Surface& source, const Rect& part);
+SNAKE_EXPORT void BitBlt(const DeviceContext& dc, Point to, const Surface& source,
+                         const Rect& part);
 // Copies the whole of `source`.
-void BitBlt(const DeviceContext& dc, Point to, const Surface& source);
+SNAKE_EXPORT void BitBlt(const DeviceContext& dc, Point to, const Surface& source);
 
 // One pixel; writing outside the clip does nothing, reading there gives nothing.
-void SetPixel(const DeviceContext& dc, std::int32_t x, std::int32_t y, Pixel colour);
-std::optional<Pixel> GetPixel(const DeviceContext& dc, std::int32_t x, std::int32_t y);
+SNAKE_EXPORT void SetPixel(const DeviceContext& dc, std::int32_t x, std::int32_t y, Pixel colour);
+SNAKE_EXPORT std::optional<Pixel> GetPixel(const DeviceContext& dc, std::int32_t x, std::int32_t y);
 
 }  // namespace winsys

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Geometry.h"
 #include "snake/winsys/Surface.h"
 #include "snake/winsys/VirtualKeys.h"
@@ -82,7 +83,7 @@ struct ExposeEvent {
 using HostEvent =
     std::variant<KeyEvent, MouseEvent, ActivateEvent, CloseEvent, ResizeEvent, ExposeEvent>;
 
-class Host {
+class SNAKE_EXPORT Host {
 public:
     virtual ~Host() = default;
 

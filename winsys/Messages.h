@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Geometry.h"
 
 namespace winsys {
@@ -87,7 +88,7 @@ struct WINDOWPOS {
 };
 
 // What a window does with the messages sent or dispatched to it.
-class WindowHandler {
+class SNAKE_EXPORT WindowHandler {
 public:
     virtual LRESULT WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) = 0;
 

@@ -4,13 +4,15 @@
 #include <span>
 #include <vector>
 
+#include "snake/winsys/Export.h"
+
 namespace winsys {
 
 // One pixel as 0x00RRGGBB, the layout of a 32-bit true-colour screen.
 using Pixel = std::uint32_t;
 
 // A block of pixels, row after row, with no padding between rows.
-class Surface {
+class SNAKE_EXPORT Surface {
 public:
     Surface() = default;
     Surface(std::int32_t width, std::int32_t height, Pixel fill = 0);

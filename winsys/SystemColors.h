@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Surface.h"
 
 namespace winsys {
@@ -27,6 +28,6 @@ inline constexpr std::int32_t COLOR_BTNHIGHLIGHT = 20;
 inline constexpr std::int32_t COLOR_3DDKSHADOW = 21;
 
 // The colour the system uses for `index`, as a pixel; an index it does not know gives black.
-Pixel GetSysColor(std::int32_t index);
+SNAKE_EXPORT Pixel GetSysColor(std::int32_t index);
 
 }  // namespace winsys

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "snake/winsys/DeviceContext.h"
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Host.h"
 #include "snake/winsys/Messages.h"
 #include "snake/winsys/Surface.h"
@@ -57,7 +58,7 @@ struct PaintStruct {
 
 // The window system of the process: windows in a tree, one message queue, timers, painting,
 // keyboard focus and activation. Everything runs on the thread that drives the queue.
-class WindowSystem {
+class SNAKE_EXPORT WindowSystem {
 public:
     static constexpr std::size_t kMaxTimers = 10000;
     static constexpr UINT kMinTimerInterval = 10;
@@ -199,9 +200,9 @@ private:
 
 // The process's window system. Without an installed host it runs on a headless one, so that a
 // control lives in a plain program (nothing ticks there: no loop runs).
-WindowSystem& System();
+SNAKE_EXPORT WindowSystem& System();
 // Replaces the window system with one on `host`. Done before any window exists: by main for the
 // real screen, by each test for a headless host of its own.
-WindowSystem& InstallHost(std::unique_ptr<Host> host);
+SNAKE_EXPORT WindowSystem& InstallHost(std::unique_ptr<Host> host);
 
 }  // namespace winsys

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Host.h"
 
 namespace winsys {
@@ -13,7 +14,7 @@ namespace winsys {
 // A host in memory, for tests and for programs without a screen. Its clock moves only when a
 // test moves it (or when the loop waits for a timer); input is injected by hand; presented
 // pixels and message boxes are kept for inspection.
-class HeadlessHost final : public Host {
+class SNAKE_EXPORT HeadlessHost final : public Host {
 public:
     struct WindowRecord {
         HostWindowParams params;

@@ -3,10 +3,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "snake/winsys/Export.h"
+
 namespace winsys {
 
 // The screen could not be reached or refused a request; the message says what failed and why.
-class SdlError : public std::runtime_error {
+class SNAKE_EXPORT SdlError : public std::runtime_error {
 public:
     explicit SdlError(const std::string& message) : std::runtime_error(message) {}
 };

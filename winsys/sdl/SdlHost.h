@@ -7,6 +7,7 @@
 #include <optional>
 #include <string_view>
 
+#include "snake/winsys/Export.h"
 #include "snake/winsys/Host.h"
 
 struct SDL_Window;
@@ -21,7 +22,7 @@ namespace winsys {
 // Keys come as the window system numbers them; the key-ups that SDL makes up for keys still
 // held when a window loses the keyboard, and the presses it makes up when one gains it, are not
 // passed on. Only the left mouse button is reported.
-class SdlHost final : public Host {
+class SNAKE_EXPORT SdlHost final : public Host {
 public:
     // How long a new window waits for the window manager to tell how wide its frame will be.
     // The answer takes a few milliseconds, longer on a busy machine; only a window manager that
