@@ -61,6 +61,12 @@ HostTest::Opened HostTest::Open(const HostWindowParams& params, bool waitForActi
         opened.client = x_.FindByName(params.caption);
         return opened.client != 0 && x_.IsShown(opened.client);
     });
+    // A window manager that tells its frame only after the host stopped waiting for it has the
+    // client sized again: a test starts once the frame has the outer bounds asked for.
+    if (opened.client != 0 && x_.HasWindowManager()) {
+        EXPECT_TRUE(WaitUntil([&] { return x_.Bounds(x_.FrameOf(opened.client)) == params.outer; }))
+            << "frame at " << testing::PrintToString(x_.Bounds(x_.FrameOf(opened.client)));
+    }
     if (waitForActivation) {
         const auto active = WaitFor<ActivateEvent>(
             [&](const ActivateEvent& e) { return e.window == opened.window && e.active; });

@@ -53,8 +53,8 @@ public:
 
     static winsys::HostWindowParams Params(const std::string& caption,
                                            winsys::Rect outer = kMainWindow);
-    // Creates and shows a window and waits until the X server shows it and, when asked, until
-    // it has the keyboard.
+    // Creates and shows a window and waits until the X server shows it, under a window manager
+    // with its frame at the outer bounds asked for, and, when asked, until it has the keyboard.
     Opened Open(const winsys::HostWindowParams& params, bool waitForActivation = true);
     Opened Open(const std::string& caption) { return Open(Params(caption)); }
 

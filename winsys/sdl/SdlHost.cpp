@@ -210,7 +210,6 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     const auto frame =
         framePatience_.count() > 0 ? x11::AskFrameExtents(sdl, framePatience_) : std::nullopt;
     window.frameGuess = frame.value_or(Margins{});
-    window.frameAwaited = !frame;
     window.client = ClientSize(params.outer, window.frameGuess);
     window.state = ShowState::Hidden;
     SDL_SetWindowSize(sdl, window.client.width, window.client.height);
@@ -265,7 +264,8 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
 void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
     Window& window = Find(handle);
     window.outer = outer;
-    window.client = ClientSize(outer, FrameExtents(handle));
+    window.frameGuess = FrameExtents(handle);
+    window.client = ClientSize(outer, window.frameGuess);
     SDL_SetWindowSize(window.sdl, window.client.width, window.client.height);
     window.shown = nullptr;
     if (!x11::MoveFrame(window.sdl, Point{outer.left, outer.top})) {
@@ -371,9 +371,8 @@ void SdlHost::Translate(const SDL_Event& event) {
                 if (x11::ChangesStateOf(*event.syswm.msg, window.sdl)) {
                     ReportSize(handle, window);
                 }
-                if (window.frameAwaited &&
-                    x11::ChangesFrameExtentsOf(*event.syswm.msg, window.sdl)) {
-                    FitLateFrame(handle, window);
+                if (x11::ChangesFrameExtentsOf(*event.syswm.msg, window.sdl)) {
+                    FitFrame(handle, window);
                 }
             }
             break;
@@ -497,17 +496,16 @@ void SdlHost::ReportSize(HostWindow handle, Window& window) {
     }
 }
 
-void SdlHost::FitLateFrame(HostWindow handle, Window& window) {
+void SdlHost::FitFrame(HostWindow handle, Window& window) {
     const auto frame = x11::FrameExtents(window.sdl);
-    if (!frame) {
+    if (!frame || *frame == window.frameGuess) {
         return;
     }
-    const Size sizedWithoutFrame = ClientSize(window.outer, window.frameGuess);
-    window.frameAwaited = false;
+    const Size sizedForOldFrame = ClientSize(window.outer, window.frameGuess);
     window.frameGuess = *frame;
     const bool untouched =
         (window.state == ShowState::Normal || window.state == ShowState::Hidden) &&
-        window.client == sizedWithoutFrame;
+        window.client == sizedForOldFrame;
     const Size client = ClientSize(window.outer, *frame);
     if (!untouched || client == window.client) {
         return;

@@ -30,8 +30,9 @@ public:
     static constexpr std::chrono::milliseconds kFramePatience{1000};
 
     // With no patience for the frame, a new window does not ask for it. Either way, extents
-    // that the window manager tells later make the host size the client again, so that the
-    // frame has the outer size asked for, unless the window was resized or maximised since.
+    // that the window manager tells later, or changes, make the host size the client again, so
+    // that the frame has the outer size asked for, unless the window was resized or maximised
+    // since.
     explicit SdlHost(std::chrono::milliseconds framePatience = kFramePatience);
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
@@ -54,8 +55,7 @@ private:
     struct Window {
         SDL_Window* sdl = nullptr;
         Rect outer;                          // the outer bounds last asked for
-        Margins frameGuess;                  // asked of the window manager before showing
-        bool frameAwaited = false;           // the client was sized before the frame was known
+        Margins frameGuess;                  // the frame the client was last sized for
         const SDL_Surface* shown = nullptr;  // the window surface that the last present filled
         Size client;                         // last size and state reported or set
         ShowState state = ShowState::Hidden;
@@ -70,7 +70,7 @@ private:
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_Event& event);
     void ReportSize(HostWindow handle, Window& window);
-    void FitLateFrame(HostWindow handle, Window& window);
+    void FitFrame(HostWindow handle, Window& window);
 
     std::chrono::milliseconds framePatience_;
     std::map<HostWindow, Window> windows_;
