@@ -1,17 +1,15 @@
 #include <cstdio>
 #include <exception>
-#include <memory>
 
 #include "snake/app/Unit1.h"
 #include "snake/vcl/Application.h"
-#include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/sdl/SdlHost.h"
 
 using namespace vcl;
 
 int main() {
     try {
-        winsys::InstallHost(std::make_unique<winsys::SdlHost>());
+        winsys::InstallSdlHost();
     } catch (const std::exception& Error) {
         // Without a screen there is nothing to show the game on, nor an error box.
         std::fprintf(stderr, "snake: %s\n", Error.what());

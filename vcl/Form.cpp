@@ -63,6 +63,13 @@ winsys::WindowParams TForm::CreateParams() {
     return Params;
 }
 
+void TForm::SetCaption(const std::string& Value) {
+    FCaption = Value;
+    if (HandleAllocated()) {
+        System().SetWindowText(Handle(), FCaption);
+    }
+}
+
 void TForm::SetWindowState(TWindowState Value) {
     FWindowState = Value;
     if (HandleAllocated() && Visible()) {

@@ -47,20 +47,30 @@ enum TFormStyle : std::uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 // the focus among its controls. Closing the main form ends the application.
 class SNAKE_EXPORT TForm : public TScrollingWinControl {
 public:
+    // Hidden, with the framework's defaults. Make a form through CreateForm, which then reads
+    // its description and runs OnCreate; bounds set here are the frame's, on the screen.
     explicit TForm(TComponent* AOwner);
+    // Frees the child controls and the window.
     ~TForm() override;
 
+    // The title-bar text, UTF-8; a change shows at once.
     const std::string& Caption() const { return FCaption; }
-    void SetCaption(const std::string& Value) { FCaption = Value; }
+    void SetCaption(const std::string& Value);
+    // The form's font, held for its description; nothing here draws text.
     TFont* Font() const { return FFont.get(); }
+    // The frame and its boxes, as the window is made: only bsSizeable and bsSizeToolWin let the
+    // user resize it; minimise and maximise boxes need biSystemMenu too.
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value) { FBorderStyle = Value; }
     TBorderIcons BorderIcons() const { return FBorderIcons; }
     void SetBorderIcons(TBorderIcons Value) { FBorderIcons = Value; }
+    // Held for the description; the window opens where Left and Top say.
     TPosition Position() const { return FPosition; }
     void SetPosition(TPosition Value) { FPosition = Value; }
+    // Normal, minimised or maximised; a change shows at once on a shown form.
     TWindowState WindowState() const { return FWindowState; }
     void SetWindowState(TWindowState Value);
+    // The rest are held for the description and change nothing on the screen.
     TFormStyle FormStyle() const { return FFormStyle; }
     void SetFormStyle(TFormStyle Value) { FFormStyle = Value; }
     bool KeyPreview() const { return FKeyPreview; }
@@ -72,13 +82,18 @@ public:
     std::int32_t TextHeight() const { return FTextHeight; }
     void SetTextHeight(std::int32_t Value) { FTextHeight = Value; }
 
+    // Called with the form as sender once its description has been read; an error it raises
+    // goes to the application's error report and the form goes on.
     const TNotifyEvent& OnCreate() const { return FOnCreate; }
     void SetOnCreate(TNotifyEvent Value) { FOnCreate = Value; }
 
+    // The control that has, or will have, the keyboard when the form is active.
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* Control);
 
+    // Makes the window if need be and shows it in its WindowState.
     void Show();
+    // Ends the application for its main form; hides any other form.
     void Close();
     // Moves the focus to the next (or previous) control that can take it.
     void SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop);

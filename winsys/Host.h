@@ -96,6 +96,7 @@ public:
     virtual HostWindow CreateWindow(const HostWindowParams& params) = 0;
     virtual void ShowWindow(HostWindow window, ShowState state) = 0;
     virtual void SetWindowBounds(HostWindow window, Rect outer) = 0;
+    virtual void SetCaption(HostWindow window, std::string_view caption) = 0;  // UTF-8
     virtual Margins FrameExtents(HostWindow window) const = 0;
     // `surface` is the client area; only `dirty` changed since the last present.
     virtual void Present(HostWindow window, const Surface& surface, Rect dirty) = 0;

@@ -158,6 +158,13 @@ bool WindowSystem::IsWindowVisible(HWND hwnd) const {
     return false;
 }
 
+void WindowSystem::SetWindowText(HWND hwnd, std::string_view text) {
+    const Window& window = Get(hwnd);
+    if (window.kind == WindowKind::TopLevel) {
+        host_->SetCaption(window.host, text);
+    }
+}
+
 void WindowSystem::ShowWindow(HWND hwnd, ShowState state) {
     Window& window = Get(hwnd);
     const bool visible = state != ShowState::Hidden;

@@ -86,6 +86,8 @@ public:
                       UINT flags);
     Rect GetWindowRect(HWND hwnd) const;  // child: in the parent's client area; top-level: outer
     Rect GetClientRect(HWND hwnd) const;  // always at (0, 0)
+    // The caption in a top-level window's title bar; other windows show no text.
+    void SetWindowText(HWND hwnd, std::string_view text);
 
     // Scroll bars of a top-level window; a shown bar takes room from the client area, as thick
     // as the system metrics SM_CXVSCROLL and SM_CYHSCROLL say.

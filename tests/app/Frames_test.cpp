@@ -38,6 +38,9 @@ public:
     void SetWindowBounds(HostWindow window, Rect outer) override {
         inner.SetWindowBounds(window, outer);
     }
+    void SetCaption(HostWindow window, std::string_view caption) override {
+        inner.SetCaption(window, caption);
+    }
     Margins FrameExtents(HostWindow window) const override { return inner.FrameExtents(window); }
     void DestroyWindow(HostWindow window) override { inner.DestroyWindow(window); }
     void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override {

@@ -90,6 +90,13 @@ TEST_F(ManagedHostTest, SetWindowBoundsMovesTheFrameAndSizesTheClient) {
     EXPECT_TRUE(Logged<ResizeEvent>().empty());
 }
 
+TEST_F(ManagedHostTest, CaptionChangesWhileTheWindowIsShown) {
+    const auto [window, client] = Open("Form1");
+    host_->SetCaption(window, "Score 3 · Game 2");
+    EXPECT_TRUE(WaitUntil([&] { return x_.Text(client, "_NET_WM_NAME") == "Score 3 · Game 2"; }))
+        << "the title bar shows \"" << x_.Text(client, "_NET_WM_NAME") << "\"";
+}
+
 TEST_F(ManagedHostTest, TaskBarShowsTheTitleAndTheIcon) {
     Surface icon(32, 32);
     for (int y = 0; y < 32; ++y) {

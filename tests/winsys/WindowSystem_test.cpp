@@ -175,6 +175,20 @@ TEST_F(WindowSystemTest, GetMessageWaitsThroughTheHostForTheNextTimer) {
     EXPECT_EQ(msg.message, WM_QUIT);
 }
 
+TEST_F(WindowSystemTest, WindowTextIsTheCaptionOfATopLevelWindowOnly) {
+    Recorder top;
+    Recorder child;
+    const HWND window = MakeTopLevel(top);
+    const HWND inside = MakeChild(window, child, {0, 0, 10, 10});
+    const HostWindow shown = host.LastWindow();
+
+    system.SetWindowText(window, "Score 3 · Game 2");
+    EXPECT_EQ(host.Window(shown).params.caption, "Score 3 · Game 2");
+    system.SetWindowText(inside, "Inside");
+    EXPECT_EQ(host.Window(shown).params.caption, "Score 3 · Game 2");
+    EXPECT_THROW(system.SetWindowText(HWND{999}, "Nowhere"), std::invalid_argument);
+}
+
 TEST_F(WindowSystemTest, WindowMayRefuseANewSizeWhileTheMoveStillHappens) {
     Recorder top_handler;
     Recorder child_handler;

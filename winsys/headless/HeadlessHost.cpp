@@ -65,6 +65,10 @@ void HeadlessHost::SetWindowBounds(HostWindow window, Rect outer) {
     Record(window).outer = outer;
 }
 
+void HeadlessHost::SetCaption(HostWindow window, std::string_view caption) {
+    Record(window).params.caption = caption;
+}
+
 Margins HeadlessHost::FrameExtents(HostWindow) const {
     return frame_;
 }

@@ -49,6 +49,7 @@ public:
     HostWindow CreateWindow(const HostWindowParams& params) override;
     void ShowWindow(HostWindow window, ShowState state) override;
     void SetWindowBounds(HostWindow window, Rect outer) override;
+    void SetCaption(HostWindow window, std::string_view caption) override;
     Margins FrameExtents(HostWindow window) const override;
     void Present(HostWindow window, const Surface& surface, Rect dirty) override;
     void DestroyWindow(HostWindow window) override;

@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/sdl/SdlError.h"
 #include "snake/winsys/sdl/SdlKeys.h"
 #include "snake/winsys/sdl/X11.h"
@@ -274,6 +275,10 @@ void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
     }
 }
 
+void SdlHost::SetCaption(HostWindow handle, std::string_view caption) {
+    SDL_SetWindowTitle(Find(handle).sdl, std::string(caption).c_str());
+}
+
 Margins SdlHost::FrameExtents(HostWindow handle) const {
     const Window& window = Find(handle);
     if (auto frame = x11::FrameExtents(window.sdl)) {
@@ -515,6 +520,10 @@ void SdlHost::FitFrame(HostWindow handle, Window& window) {
     window.shown = nullptr;
     // News to the window system, which sized the window with the frame it was told then.
     pending_.push_back(ResizeEvent{handle, client, window.state});
+}
+
+WindowSystem& InstallSdlHost() {
+    return InstallHost(std::make_unique<SdlHost>());
 }
 
 }  // namespace winsys

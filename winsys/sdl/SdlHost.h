@@ -45,6 +45,7 @@ public:
     HostWindow CreateWindow(const HostWindowParams& params) override;
     void ShowWindow(HostWindow window, ShowState state) override;
     void SetWindowBounds(HostWindow window, Rect outer) override;
+    void SetCaption(HostWindow window, std::string_view caption) override;
     Margins FrameExtents(HostWindow window) const override;
     void Present(HostWindow window, const Surface& surface, Rect dirty) override;
     void DestroyWindow(HostWindow window) override;
@@ -79,5 +80,12 @@ private:
     bool filterMadeUpKeys_ = false;  // only on X11, where the raw events can be seen
     std::uint16_t keyMod_ = 0;       // the modifiers as of the last key event
 };
+
+class WindowSystem;
+
+// Puts the process's windows on the real screen: the one call a program makes, before it makes
+// any window, to have the window system run on an SdlHost. A program that makes no such call
+// runs on a headless host, in memory. Throws SdlError when no screen can be reached.
+SNAKE_EXPORT WindowSystem& InstallSdlHost();
 
 }  // namespace winsys
