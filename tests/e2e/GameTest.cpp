@@ -21,19 +21,24 @@ void GameTest::SetUp() {
 }
 
 void GameTest::StartGame(bool keepSessionBus) {
+    StartProgram(ProgramUnderTest(), "Form1", keepSessionBus);
+}
+
+void GameTest::StartProgram(const std::string& path, const std::string& caption,
+                            bool keepSessionBus) {
     game_.reset();
     client_ = 0;
-    game_ = std::make_unique<Program>(ProgramUnderTest(), keepSessionBus);
+    game_ = std::make_unique<Program>(path, keepSessionBus);
     const bool shown = WaitUntil([&] {
         if (game_->HasExited()) {
             return true;
         }
-        client_ = x_.FindByName("Form1", game_->Pid());
+        client_ = x_.FindByName(caption, game_->Pid());
         return client_ != 0 && x_.IsShown(client_);
     });
     ASSERT_FALSE(game_->HasExited())
-        << "the game ended at start-up with " << DescribeStatus(*game_->WaitForExit(0ms));
-    ASSERT_TRUE(shown) << "no window \"Form1\" of the game came on the screen";
+        << path << " ended at start-up with " << DescribeStatus(*game_->WaitForExit(0ms));
+    ASSERT_TRUE(shown) << "no window \"" << caption << "\" of " << path << " came on the screen";
     clientArea_ = x_.Bounds(client_);
 }
 
@@ -47,7 +52,7 @@ Pixels GameTest::GrabClient() const {
 }
 
 Pixels GameTest::GrabBoard() const {
-    return x_.Grab(client_, kBoardArea);
+    return x_.Grab(client_, boardArea_);
 }
 
 std::optional<Sighting> GameTest::NextPicture(const Pixels& shown) {

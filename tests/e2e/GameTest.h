@@ -61,6 +61,9 @@ protected:
 
     // Starts the game (ending one started before) and waits until its window is on the screen.
     void StartGame(bool keepSessionBus = true);
+    // Starts another program on the board the same way, whose window has `caption` at first.
+    void StartProgram(const std::string& path, const std::string& caption,
+                      bool keepSessionBus = true);
     // Waits until the window manager has made the game's window the active one and the window
     // has the keyboard.
     bool WaitUntilActive();
@@ -78,6 +81,7 @@ protected:
     std::unique_ptr<Program> game_;
     XWindow client_ = 0;
     winsys::Rect clientArea_;
+    winsys::Rect boardArea_ = kBoardArea;  // where the board lies in the client area
 
 private:
     Clock::time_point lastLook_{};

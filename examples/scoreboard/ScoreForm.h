@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "snake/board/Snake.h"
+#include "snake/vcl/Form.h"
+
+// The scoreboard's window: one game board, with the score of the game in progress and the
+// number of that game in the caption, "Score 3 · Game 2". The board's notifications keep the
+// caption up to date.
+class TScoreForm : public vcl::TForm {
+public:
+    explicit TScoreForm(vcl::TComponent* AOwner);
+
+    TSnake* Board() const { return FBoard; }
+    // The game in progress, counted from 1.
+    int Game() const { return FGame; }
+
+    static std::string CaptionFor(std::int32_t Score, int Game);
+
+private:
+    void BoardEat(vcl::TObject* Sender);
+    void BoardGameOver(vcl::TObject* Sender);
+
+    TSnake* FBoard = nullptr;  // freed by the form, its parent
+    int FGame = 1;
+};
