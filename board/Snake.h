@@ -21,16 +21,23 @@ enum TSnakeDirection : std::uint8_t {
 // The game board: a field of FieldColumns x FieldRows cells with a three-cell snake that moves
 // one cell a step, one food cell, and a score. A head that leaves the field starts a new game
 // at once; the head is never tested against the snake's own cells.
+//
+// A program places the board on a form (SetParent), binds OnEat and OnGameOver to hear of the
+// game, and leaves the rest to the board: its timer steps and draws it, the arrow keys released
+// while it has the keyboard steer it. Without a host for the real screen nothing ticks, and the
+// program steps it itself (Step, or TimerTick for a step and a drawing).
 class SNAKE_EXPORT TSnake : public vcl::TWinControl {
 public:
-    static constexpr std::int32_t FieldColumns = 32;
-    static constexpr std::int32_t FieldRows = 20;
-    static constexpr std::int32_t CellSize = 10;  // pixels
-    static constexpr std::int32_t NoFood = -1;    // a food column of NoFood means no food
+    static constexpr std::int32_t FieldColumns = 32;  // cells across, columns 0 to 31
+    static constexpr std::int32_t FieldRows = 20;     // cells down, rows 0 to 19
+    static constexpr std::int32_t CellSize = 10;      // pixels
+    static constexpr std::int32_t NoFood = -1;        // a food column of NoFood means no food
 
     // A board 320 x 200 pixels with its picture and its timer, stepping every 400 ms from now
-    // on, in the start position.
+    // on, in the start position. With an owner, the owner frees it; otherwise its parent does,
+    // or whoever made it.
     explicit TSnake(vcl::TComponent* AOwner);
+    // Stops the timer, then frees the picture.
     ~TSnake() override;
 
     // The timer's interval in milliseconds, its 32 bits passed through unchanged; 0 stops the
@@ -53,14 +60,17 @@ public:
 
     // Puts the game back to its start position; the generator goes on where it was.
     void NewGame();
+    // Whether one of the snake's cells is `Cell`.
     bool IsOnSnake(vcl::TPoint Cell) const;
 
+    // The food eaten in the game in progress.
     std::int32_t Score() const { return FScore; }
-    // The cells in use, tail first.
+    // The snake's three cells, tail first; after a turn back, two of them are one cell.
     std::span<const vcl::TPoint> Body() const;
+    // The food's cell; (NoFood, NoFood) until a step places it.
     vcl::TPoint Food() const { return FFood; }
+    // The direction the next step moves the head in; a new game heads right.
     TSnakeDirection Direction() const { return FDirection; }
-    // The direction the next step moves the head in.
     void SetDirection(TSnakeDirection Value) { FDirection = Value; }
 
     // Called with the board as sender when the head leaves the field, before the new game.

@@ -16,7 +16,9 @@ class TForm;
 // The application object: the program's title, its message loop and its error report.
 class SNAKE_EXPORT TApplication : public TComponent {
 public:
+    // There is one, Application; a program makes none of its own.
     explicit TApplication(TComponent* AOwner);
+    // Frees the forms it owns.
     ~TApplication() override;
 
     // By default the executable's file name without its folder, cut at its first dot, with
@@ -26,6 +28,7 @@ public:
 
     // Loads the icon from the resource MAINICON, when the program has one.
     void Initialize();
+    // The icon every form's window shows; null without one.
     const winsys::Surface* Icon() const { return FIcon.Empty() ? nullptr : &FIcon.Image(); }
 
     // Makes a form of class T owned by the application and stores it in Reference before its
@@ -33,19 +36,22 @@ public:
     // once, hidden. When construction fails, Reference is cleared and the failure passes on.
     template <class T>
     void CreateForm(T*& Reference);
+    // The first form made; closing it ends Run.
     TForm* MainForm() const { return FMainForm; }
 
     // Reports the exception being handled: a message box with its message, the title as
     // caption and an error icon. Call it from a catch block.
     void HandleException(TObject* Sender);
+    // The same for an exception at hand.
     void ShowException(const std::exception& E);
 
     // Handles every message that is pending now, without waiting.
     void ProcessMessages();
     // Waits for the next message and handles it.
     void HandleMessage();
-    // Handles messages until Terminate.
+    // Shows the main form, then handles messages until Terminate.
     void Run();
+    // Ends Run once the message in hand is handled.
     void Terminate();
     bool Terminated() const { return FTerminated; }
 

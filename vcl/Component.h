@@ -33,18 +33,23 @@ private:
 // destructor, the last created first. A component freed by other means leaves its owner's list.
 class SNAKE_EXPORT TComponent : public TObject {
 public:
+    // Joins AOwner's list, when there is an owner.
     explicit TComponent(TComponent* AOwner);
+    // Frees the owned components, then leaves the owner's list.
     ~TComponent() override;
 
     TComponent* Owner() const { return FOwner; }
+    // The components this one owns, in the order they were made; Index out of range throws.
     int ComponentCount() const { return static_cast<int>(FComponents.size()); }
     TComponent* Components(int Index) const {
         return FComponents.at(static_cast<std::size_t>(Index));
     }
 
+    // The name a form description gives it; empty for one made in code.
     const std::string& Name() const { return FName; }
     void SetName(const std::string& Value) { FName = Value; }
 
+    // Whether it is being read, designed or freed.
     TComponentState ComponentState() const { return FComponentState; }
     // A form designer marks what it hosts; what a designing owner creates is designing too.
     void SetDesigning(bool Value, bool SetChildren = true);

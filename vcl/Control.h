@@ -16,11 +16,16 @@ class TWinControl;
 class SNAKE_EXPORT TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
+    // Leaves its parent, whose area is painted again.
     ~TControl() override;
 
+    // The windowed control it shows in, which frees it; null for none. A control without a
+    // parent shows nowhere.
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
 
+    // The bounds in the parent's client area. Every change goes through SetBounds, which a
+    // control may refuse in part (a board keeps its size).
     std::int32_t Left() const { return FLeft; }
     std::int32_t Top() const { return FTop; }
     std::int32_t Width() const { return FWidth; }
@@ -31,12 +36,16 @@ public:
     void SetHeight(std::int32_t Value) { SetBounds(FLeft, FTop, FWidth, Value); }
     virtual void SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
                            std::int32_t AHeight);
-    TRect BoundsRect() const { return {FLeft, FTop, FLeft + FWidth, FTop + FHeight}; }
+    TRect BoundsRect() const {
+        return {FLeft, FTop, FLeft + FWidth, FTop + FHeight};
+    }  // as a rectangle
     // The area inside the control, in its own coordinates.
     virtual TRect ClientRect() const { return {0, 0, FWidth, FHeight}; }
 
+    // Shown, as far as the control goes; it shows on the screen when its parents do too.
     bool Visible() const { return FVisible; }
     virtual void SetVisible(bool Value);
+    // A disabled control takes no keyboard focus.
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value) { FEnabled = Value; }
 

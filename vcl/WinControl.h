@@ -16,22 +16,27 @@ namespace vcl {
 class SNAKE_EXPORT TWinControl : public TControl, protected winsys::WindowHandler {
 public:
     explicit TWinControl(TComponent* AOwner);
+    // Frees the child controls, then the window.
     ~TWinControl() override;
 
+    // The controls whose parent this is, in the order they were inserted; Index out of range
+    // throws.
     int ControlCount() const { return static_cast<int>(FControls.size()); }
     TControl* Controls(int Index) const { return FControls.at(static_cast<std::size_t>(Index)); }
 
+    // Whether Tab and the form's first focus stop here.
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value) { FTabStop = Value; }
 
     // The system window, made now if it does not exist yet. A control needs a parent with a
     // window (or a parent window) to have one.
     winsys::HWND Handle();
-    bool HandleAllocated() const { return FHandle != winsys::HWND::Null; }
+    bool HandleAllocated() const { return FHandle != winsys::HWND::Null; }  // without making it
     // Places a control that has no parent control inside a window made by other means.
     void SetParentWindow(winsys::HWND Value);
     winsys::HWND ParentWindow() const { return FParentWindow; }
 
+    // As for any control; a window that exists follows at once.
     void SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
                    std::int32_t AHeight) override;
     TRect ClientRect() const override;
@@ -40,7 +45,8 @@ public:
 
     // Focus
     bool CanFocus() const;  // it and every parent visible and enabled
-    bool Focused() const;
+    bool Focused() const;   // it has the keyboard
+    // Gives it the keyboard; its form makes it the active control.
     virtual void SetFocus();
     // The windowed controls inside this one, depth first, in tab order.
     void GetTabOrderList(std::vector<TWinControl*>& List) const;
@@ -50,6 +56,8 @@ public:
     // The size check: asked before a new size reaches the window; false keeps the old size.
     virtual bool CanResize(std::int32_t& NewWidth, std::int32_t& NewHeight);
 
+    // Called with the control as sender for each key pressed or released while it has the
+    // keyboard, before the control's own handling of it; a handler may change or clear Key.
     const TKeyEvent& OnKeyDown() const { return FOnKeyDown; }
     void SetOnKeyDown(TKeyEvent Value) { FOnKeyDown = Value; }
     const TKeyEvent& OnKeyUp() const { return FOnKeyUp; }
