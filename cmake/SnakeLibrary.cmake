@@ -13,8 +13,10 @@ function(snake_public_library target name export_set)
                    VERSION ${PROJECT_VERSION}
                    SOVERSION ${PROJECT_VERSION_MAJOR})
     # A shared library that uses what another one does not offer fails here, not in a program.
+    # Installed, each finds the others beside it, wherever the prefix is.
     if(BUILD_SHARED_LIBS)
         target_link_options(${target} PRIVATE LINKER:--no-undefined)
+        set_target_properties(${target} PROPERTIES INSTALL_RPATH "\$ORIGIN")
     endif()
     add_library(SnakeBoard::${name} ALIAS ${target})
     install(TARGETS ${target} EXPORT ${export_set}
