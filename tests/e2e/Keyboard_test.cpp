@@ -14,6 +14,12 @@ struct Turn {
 
 class KeyboardTest : public GameTest {
 protected:
+    // The display starts with NumLock off; a test that switches it on leaves it as it found it.
+    void TearDown() override {
+        x_.SetNumLock(false);
+        GameTest::TearDown();
+    }
+
     enum class Result { AtTheNextStep, OneStepLate, Wrong };
 
     // Presses and releases `turn.key` now, while the board shows `game`'s picture, and follows
@@ -89,6 +95,37 @@ TEST_F(KeyboardTest, ArrowKeySteersStraightAfterStartUp) {
     std::optional<Game> game = NextLeftAloneStep();  // the first tick, unless the test was slow
     ASSERT_TRUE(game.has_value());
     ExpectSteering(*game, kTurns);
+}
+
+// With NumLock off the keypad's arrows are arrow keys, and steer as they do.
+TEST_F(KeyboardTest, KeypadArrowSteersWithNumLockOff) {
+    x_.SetNumLock(false);
+    StartGame();
+    ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
+    std::optional<Game> game = NextLeftAloneStep();
+    ASSERT_TRUE(game.has_value());
+    ExpectSteering(
+        *game, {{"KP_Up", Heading::Up}, {"KP_Left", Heading::Left}, {"KP_Down", Heading::Down}});
+}
+
+// With NumLock on they are digits: the snake crawls on as if nothing was typed, whether
+// NumLock was on before the game started or was switched on while it plays.
+TEST_F(KeyboardTest, KeypadDigitsDoNotSteerWithNumLockOn) {
+    for (const bool before : {true, false}) {
+        SCOPED_TRACE(before ? "on before the start" : "switched on while playing");
+        x_.SetNumLock(before);
+        StartGame();
+        ASSERT_TRUE(WaitUntilActive()) << "the game's window never became the active one";
+        ASSERT_TRUE(NextLeftAloneStep().has_value());
+        x_.SetNumLock(true);
+        for (const char* key : {"KP_Up", "KP_Down", "KP_Left"}) {
+            x_.Tap(key);
+        }
+        for (int tick = 0; tick < 2; ++tick) {
+            ASSERT_TRUE(NextLeftAloneStep().has_value());
+        }
+        x_.SetNumLock(false);
+    }
 }
 
 // An arrow key held while the window loses the keyboard is let go elsewhere: that must not

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "HostTest.h"
+#include "snake/winsys/sdl/SdlKeys.h"
 
 namespace sdltest {
 namespace {
@@ -56,7 +57,6 @@ TEST_F(KeysTest, KeysArriveAsVirtualKeyCodes) {
         {"F12", VK_F1 + 11},
         {"comma", 0xBC},
         {"minus", 0xBD},
-        {"KP_1", 0x61},
         {"Shift_L", VK_SHIFT},
         {"Shift_R", VK_SHIFT},
         {"Control_L", VK_CONTROL},
@@ -84,6 +84,136 @@ TEST_F(KeysTest, KeysArriveAsVirtualKeyCodes) {
             EXPECT_EQ(key.modifiers, Modifiers{}) << "key " << key.key;
         }
     }
+}
+
+struct KeypadCase {
+    const char* keysym;  // the keypad key, named as with NumLock off
+    SDL_Scancode code;
+    Word numLockOff;
+    Word numLockOn;
+};
+
+// With NumLock off, the keypad is a second set of navigation keys: its arrows steer and are
+// dialog keys. With NumLock on, its keys are digits. The keys around it are the same either way.
+const std::vector<KeypadCase> kKeypad = {
+    {"KP_Insert", SDL_SCANCODE_KP_0, VK_INSERT, VK_NUMPAD0},
+    {"KP_End", SDL_SCANCODE_KP_1, VK_END, VK_NUMPAD0 + 1},
+    {"KP_Down", SDL_SCANCODE_KP_2, VK_DOWN, VK_NUMPAD0 + 2},
+    {"KP_Next", SDL_SCANCODE_KP_3, VK_NEXT, VK_NUMPAD0 + 3},
+    {"KP_Left", SDL_SCANCODE_KP_4, VK_LEFT, VK_NUMPAD0 + 4},
+    {"KP_Begin", SDL_SCANCODE_KP_5, VK_CLEAR, VK_NUMPAD0 + 5},
+    {"KP_Right", SDL_SCANCODE_KP_6, VK_RIGHT, VK_NUMPAD0 + 6},
+    {"KP_Home", SDL_SCANCODE_KP_7, VK_HOME, VK_NUMPAD0 + 7},
+    {"KP_Up", SDL_SCANCODE_KP_8, VK_UP, VK_NUMPAD0 + 8},
+    {"KP_Prior", SDL_SCANCODE_KP_9, VK_PRIOR, VK_NUMPAD0 + 9},
+    {"KP_Delete", SDL_SCANCODE_KP_PERIOD, VK_DELETE, VK_DECIMAL},
+    {"KP_Enter", SDL_SCANCODE_KP_ENTER, VK_RETURN, VK_RETURN},
+    {"KP_Add", SDL_SCANCODE_KP_PLUS, 0x6B, 0x6B},
+    {"Left", SDL_SCANCODE_LEFT, VK_LEFT, VK_LEFT},
+    {"Home", SDL_SCANCODE_HOME, VK_HOME, VK_HOME},
+};
+
+SDL_KeyboardEvent KeyboardEvent(SDL_Scancode code, bool down, Uint16 mod, bool repeat = false) {
+    SDL_KeyboardEvent event{};
+    event.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    event.state = down ? SDL_PRESSED : SDL_RELEASED;
+    event.repeat = repeat ? 1 : 0;
+    event.keysym.scancode = code;
+    event.keysym.sym = SDL_SCANCODE_TO_KEYCODE(code);
+    event.keysym.mod = mod;
+    return event;
+}
+
+TEST(KeypadCodes, FollowTheKeysOwnNumLockState) {
+    for (const KeypadCase& c : kKeypad) {
+        SCOPED_TRACE(c.keysym);
+        for (const Uint16 others : {KMOD_NONE, KMOD_LSHIFT, KMOD_CAPS}) {
+            EXPECT_EQ(VirtualKeyOf(KeyboardEvent(c.code, true, others).keysym), c.numLockOff);
+            EXPECT_EQ(VirtualKeyOf(KeyboardEvent(c.code, true, others | KMOD_NUM).keysym),
+                      c.numLockOn);
+        }
+    }
+}
+
+// NumLock switched while a keypad key is held: its repeats and its release keep the code of
+// its press, so that no key is left down for good, nor released that was never pressed.
+TEST(KeypadCodes, HeldKeyKeepsTheCodeOfItsPress) {
+    struct Switch {
+        const char* name;
+        Uint16 atPress;
+        Uint16 afterwards;
+    };
+    for (const Switch& s : {Switch{"on while held", KMOD_NONE, KMOD_NUM},
+                            Switch{"off while held", KMOD_NUM, KMOD_NONE}}) {
+        SCOPED_TRACE(s.name);
+        KeyCodes codes;
+        const Word pressed = s.atPress == KMOD_NUM ? VK_NUMPAD0 + 4 : VK_LEFT;
+        const Word fresh = s.afterwards == KMOD_NUM ? VK_NUMPAD0 + 4 : VK_LEFT;
+        EXPECT_EQ(codes.Of(KeyboardEvent(SDL_SCANCODE_KP_4, true, s.atPress)), pressed);
+        EXPECT_EQ(codes.Of(KeyboardEvent(SDL_SCANCODE_KP_4, true, s.afterwards, true)), pressed);
+        EXPECT_EQ(codes.Of(KeyboardEvent(SDL_SCANCODE_KP_4, false, s.afterwards)), pressed);
+        // Pressed again, the key has the code of the state it is pressed in.
+        EXPECT_EQ(codes.Of(KeyboardEvent(SDL_SCANCODE_KP_4, true, s.afterwards)), fresh);
+        EXPECT_EQ(codes.Of(KeyboardEvent(SDL_SCANCODE_KP_4, false, s.atPress)), fresh);
+        // A release with no press seen is named as it stands.
+        EXPECT_EQ(codes.Of(KeyboardEvent(SDL_SCANCODE_KP_8, false, s.atPress)),
+                  s.atPress == KMOD_NUM ? VK_NUMPAD0 + 8 : VK_UP);
+    }
+}
+
+// The keypad typed on the real keyboard, in both NumLock states; the test leaves NumLock off,
+// as the display starts.
+class KeypadTest : public KeysTest {
+protected:
+    void TearDown() override {
+        x_.SetNumLock(false);
+        KeysTest::TearDown();
+    }
+
+    // The next key event other than those of the Num_Lock key itself.
+    std::optional<KeyEvent> NextKeypadKey(bool down) {
+        return WaitFor<KeyEvent>(
+            [&](const KeyEvent& e) { return e.down == down && e.key != kNumLockKey; });
+    }
+
+    static constexpr Word kNumLockKey = 0x90;
+};
+
+TEST_F(KeypadTest, KeypadFollowsNumLock) {
+    for (const bool numLock : {false, true, false}) {
+        SCOPED_TRACE(numLock ? "NumLock on" : "NumLock off");
+        x_.SetNumLock(numLock);
+        for (const KeypadCase& c : kKeypad) {
+            SCOPED_TRACE(c.keysym);
+            const Word expected = numLock ? c.numLockOn : c.numLockOff;
+            x_.Tap(c.keysym);
+            const auto down = NextKeypadKey(true);
+            const auto up = NextKeypadKey(false);
+            ASSERT_TRUE(down.has_value());
+            ASSERT_TRUE(up.has_value());
+            EXPECT_EQ(down->key, expected);
+            EXPECT_EQ(up->key, expected);
+        }
+    }
+}
+
+// Switched while another window had the keyboard, NumLock holds once the window has it again.
+TEST_F(KeypadTest, NumLockSwitchedElsewhereHoldsOnReturn) {
+    const XWindow other = x_.CreateWindow({600, 500, 800, 600}, "Other", false);
+    x_.Map(other);
+    for (const bool numLock : {true, false}) {
+        SCOPED_TRACE(numLock ? "switched on" : "switched off");
+        x_.Activate(other);
+        ASSERT_TRUE(WaitFor<ActivateEvent>([](const ActivateEvent& e) { return !e.active; }));
+        x_.SetNumLock(numLock);
+        x_.Activate(opened_.client);
+        ASSERT_TRUE(WaitFor<ActivateEvent>([](const ActivateEvent& e) { return e.active; }));
+        x_.Tap("KP_Up");
+        const auto up = NextKeypadKey(false);
+        ASSERT_TRUE(up.has_value());
+        EXPECT_EQ(up->key, numLock ? VK_NUMPAD0 + 8 : VK_UP);
+    }
+    x_.Destroy(other);
 }
 
 struct ChordCase {

@@ -283,6 +283,23 @@ void XDisplay::SetAutoRepeat(unsigned delay, unsigned interval) {
     Sync();
 }
 
+bool XDisplay::NumLock() const {
+    XkbStateRec state;
+    if (XkbGetState(display_, XkbUseCoreKbd, &state) != Success) {
+        throw std::runtime_error("cannot read the keyboard's state");
+    }
+    return (state.locked_mods & XkbKeysymToModifiers(display_, XK_Num_Lock)) != 0;
+}
+
+void XDisplay::SetNumLock(bool on) {
+    if (NumLock() != on) {
+        Tap("Num_Lock");
+    }
+    if (NumLock() != on) {
+        throw std::runtime_error("the Num_Lock key does not switch NumLock on this keyboard");
+    }
+}
+
 void XDisplay::SendToRoot(XWindow window, const std::string& message, std::vector<long> data) {
     XEvent event;
     std::memset(&event, 0, sizeof event);

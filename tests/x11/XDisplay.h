@@ -71,6 +71,10 @@ public:
     void MoveMouse(int x, int y);  // on the screen
     void Button(int button, bool press);
     void SetAutoRepeat(unsigned delay, unsigned interval);
+    // NumLock as the keyboard's light shows it; switched by a tap of the Num_Lock key, as a
+    // person would, so that the window with the keyboard sees the key.
+    bool NumLock() const;
+    void SetNumLock(bool on);
 
     // What a task bar or a pager asks of the window manager, and what the window manager
     // sends a window when its close box is clicked.

@@ -97,7 +97,8 @@ HostWindow WindowOf(Uint32 id) {
 
 }  // namespace
 
-SdlHost::SdlHost(std::chrono::milliseconds framePatience) : framePatience_(framePatience) {
+SdlHost::SdlHost(std::chrono::milliseconds framePatience)
+    : framePatience_(framePatience), keys_(std::make_unique<KeyCodes>()) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         throw SdlError("The screen is already in use by another host in this program");
     }
@@ -395,7 +396,7 @@ void SdlHost::Translate(const SDL_Event& event) {
                 }
             }
             const HostWindow window = WindowOf(event.key.windowID);
-            const auto key = VirtualKeyOf(event.key.keysym);
+            const auto key = keys_->Of(event.key);
             if (key && windows_.contains(window)) {
                 pending_.push_back(KeyEvent{window, down, *key, ModifiersOf(event.key.keysym.mod),
                                             event.key.repeat != 0});

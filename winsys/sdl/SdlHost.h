@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -15,6 +16,8 @@ struct SDL_Surface;
 union SDL_Event;
 
 namespace winsys {
+
+class KeyCodes;
 
 // The host on the real screen, through SDL2 (X11 first). One at a time per process, used from
 // the thread that made it. Construction throws SdlError when no screen can be reached.
@@ -76,6 +79,7 @@ private:
     std::chrono::milliseconds framePatience_;
     std::map<HostWindow, Window> windows_;
     std::deque<HostEvent> pending_;
+    std::unique_ptr<KeyCodes> keys_;
     RawKey rawKey_ = RawKey::None;
     bool filterMadeUpKeys_ = false;  // only on X11, where the raw events can be seen
     std::uint16_t keyMod_ = 0;       // the modifiers as of the last key event

@@ -8,11 +8,9 @@ constexpr Word VK_SNAPSHOT = 0x2C;
 constexpr Word VK_LWIN = 0x5B;
 constexpr Word VK_RWIN = 0x5C;
 constexpr Word VK_APPS = 0x5D;
-constexpr Word VK_NUMPAD0 = 0x60;
 constexpr Word VK_MULTIPLY = 0x6A;
 constexpr Word VK_ADD = 0x6B;
 constexpr Word VK_SUBTRACT = 0x6D;
-constexpr Word VK_DECIMAL = 0x6E;
 constexpr Word VK_DIVIDE = 0x6F;
 constexpr Word VK_NUMLOCK = 0x90;
 constexpr Word VK_SCROLL = 0x91;
@@ -180,9 +178,44 @@ std::optional<Word> ByPunctuation(SDL_Keycode sym) {
     }
 }
 
+// The keypad's digits and its point with NumLock off: the navigation keys printed beside them.
+std::optional<Word> KeypadNavigation(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_KP_0:
+            return VK_INSERT;
+        case SDL_SCANCODE_KP_1:
+            return VK_END;
+        case SDL_SCANCODE_KP_2:
+            return VK_DOWN;
+        case SDL_SCANCODE_KP_3:
+            return VK_NEXT;
+        case SDL_SCANCODE_KP_4:
+            return VK_LEFT;
+        case SDL_SCANCODE_KP_5:
+            return VK_CLEAR;
+        case SDL_SCANCODE_KP_6:
+            return VK_RIGHT;
+        case SDL_SCANCODE_KP_7:
+            return VK_HOME;
+        case SDL_SCANCODE_KP_8:
+            return VK_UP;
+        case SDL_SCANCODE_KP_9:
+            return VK_PRIOR;
+        case SDL_SCANCODE_KP_PERIOD:
+            return VK_DELETE;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<Word> VirtualKeyOf(const SDL_Keysym& key) {
+    if ((key.mod & KMOD_NUM) == 0) {
+        if (auto navigation = KeypadNavigation(key.scancode)) {
+            return navigation;
+        }
+    }
     // The digit row keeps its digits whatever a layout prints on it.
     const bool digitRow = key.scancode >= SDL_SCANCODE_1 && key.scancode <= SDL_SCANCODE_0;
     if (!digitRow) {
@@ -196,6 +229,25 @@ std::optional<Word> VirtualKeyOf(const SDL_Keysym& key) {
         }
     }
     return ByPlace(key.scancode);
+}
+
+std::optional<Word> KeyCodes::Of(const SDL_KeyboardEvent& event) {
+    const auto scancode = static_cast<std::size_t>(event.keysym.scancode);
+    if (scancode >= pressedAs_.size()) {
+        return VirtualKeyOf(event.keysym);
+    }
+    Word& pressedAs = pressedAs_[scancode];
+    const bool down = event.state == SDL_PRESSED;
+    if (pressedAs != 0 && (!down || event.repeat != 0)) {
+        const Word key = pressedAs;
+        if (!down) {
+            pressedAs = 0;
+        }
+        return key;
+    }
+    const auto key = VirtualKeyOf(event.keysym);
+    pressedAs = down && key ? *key : 0;
+    return key;
 }
 
 }  // namespace winsys
