@@ -1,23 +1,28 @@
-// Starts the game once on the current display and measures it from outside: the time from
-// start to its first complete picture on the screen, then, when asked, the processor time it
-// uses over some seconds of play with nothing pressed, and its peak memory just before its window
-// is closed as a person would close it.
+// Starts the game, or the bare program it is measured against, once on the current display and
+// measures it from outside: the time from start to its first complete picture on the screen,
+// then, when asked, the processor time it and the X server use over some seconds of play with
+// nothing pressed, and its peak memory just before its window is closed as a person would close
+// it.
 //
-//   footprint_probe SNAKE PLAY_SECONDS
+//   footprint_probe PROGRAM PLAY_SECONDS
 //
 // Prints one line of figures:
-//   first_picture_ms start_cpu_ms peak_kb hwm_kb cpu_ticks cpu_ns play_ms wakeups exit_code
-// where start_cpu_ms is the processor time the game had used by its first picture (which,
+//   first_picture_ms start_cpu_ms peak_kb hwm_kb cpu_ticks cpu_ns x_cpu_ns play_ms wakeups
+//   exit_code
+// where start_cpu_ms is the processor time the program had used by its first picture (which,
 // unlike the wall time, a loaded machine does not stretch), peak_kb the largest resident size
-// over its whole life (from wait4), hwm_kb its VmHWM just before its window was closed and
-// wakeups how often its main thread, which runs the message loop, gave up the processor over
-// the play: once for every sleep, whatever woke it.
+// over its whole life (from wait4), hwm_kb its VmHWM just before its window was closed, x_cpu_ns
+// the processor time of the X server over the play (the display should be one of the program's
+// own, so that the server works for nobody else) and wakeups how often the program's main
+// thread, which runs its event loop, gave up the processor over the play: once for every sleep,
+// whatever woke it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -76,7 +81,7 @@ std::optional<long> Cardinal(Display* display, Window window, const char* name) 
 }
 
 // The window that the process `pid` made, once the window manager lists it among its clients:
-// one round trip a look, so that looking often takes little from the game.
+// one round trip a look, so that looking often takes little from the program.
 Window FindWindowOf(Display* display, pid_t pid) {
     Atom type = 0;
     int format = 0;
@@ -149,6 +154,17 @@ long long CpuNanoseconds(pid_t pid) {
     return total;
 }
 
+// The process at the other end of the connection to the display: the X server.
+pid_t ServerOf(Display* display) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(ConnectionNumber(display), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
+        peer.pid <= 0) {
+        Fail("cannot tell which process the X server is (the display must be a local one)");
+    }
+    return peer.pid;
+}
+
 // A number from /proc/PID/status, which speaks of the main thread where it speaks of a thread.
 long StatusField(pid_t pid, const std::string& name) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/status");
@@ -197,23 +213,24 @@ std::optional<Ended> WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SNAKE PLAY_SECONDS\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PROGRAM PLAY_SECONDS\n", argv[0]);
         return 2;
     }
-    const std::string snake = argv[1];
+    const std::string program = argv[1];
     const int playSeconds = std::atoi(argv[2]);
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         Fail("no X display");
     }
     XSetErrorHandler(IgnoreError);
+    const pid_t server = ServerOf(display);
 
     char* arguments[] = {argv[1], nullptr};
     pid_t pid = 0;
     const auto started = Clock::now();
-    if (const int error = posix_spawn(&pid, snake.c_str(), nullptr, nullptr, arguments, environ);
+    if (const int error = posix_spawn(&pid, program.c_str(), nullptr, nullptr, arguments, environ);
         error != 0) {
-        Fail("cannot start " + snake + ": " + std::strerror(error));
+        Fail("cannot start " + program + ": " + std::strerror(error));
     }
 
     // Looks every millisecond: the figure is the first look that shows the picture.
@@ -233,18 +250,19 @@ int main(int argc, char** argv) {
             break;
         }
         if (waitpid(pid, nullptr, WNOHANG) == pid) {
-            Fail("the game ended before it showed a picture");
+            Fail("the program ended before it showed a picture");
         }
         std::this_thread::sleep_for(1ms);
     }
     if (!firstPicture) {
         kill(pid, SIGKILL);
-        Fail("the game showed no picture within 10 s");
+        Fail("the program showed no picture within 10 s");
     }
 
     // Play starts once start-up is surely over: after the first tick.
     long long ticks = 0;
     long long nanoseconds = 0;
+    long long serverNanoseconds = 0;
     long wakeups = 0;
     double playMs = 0;
     if (playSeconds > 0) {
@@ -252,10 +270,12 @@ int main(int argc, char** argv) {
         const auto playFrom = Clock::now();
         const long long ticksFrom = CpuTicks(pid);
         const long long nanosecondsFrom = CpuNanoseconds(pid);
+        const long long serverFrom = CpuNanoseconds(server);
         const long wakeupsFrom = StatusField(pid, "voluntary_ctxt_switches");
         std::this_thread::sleep_for(std::chrono::seconds(playSeconds));
         ticks = CpuTicks(pid) - ticksFrom;
         nanoseconds = CpuNanoseconds(pid) - nanosecondsFrom;
+        serverNanoseconds = CpuNanoseconds(server) - serverFrom;
         wakeups = StatusField(pid, "voluntary_ctxt_switches") - wakeupsFrom;
         playMs = std::chrono::duration<double, std::milli>(Clock::now() - playFrom).count();
     }
@@ -266,11 +286,11 @@ int main(int argc, char** argv) {
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
-        Fail("the game did not end when its window was closed");
+        Fail("the program did not end when its window was closed");
     }
     XCloseDisplay(display);
-    std::printf("%.1f %.1f %ld %ld %lld %lld %.0f %ld %d\n", *firstPicture, startCpuMs,
-                ended->maxRssKilobytes, highWater, ticks, nanoseconds, playMs, wakeups,
-                ended->exitCode);
+    std::printf("%.1f %.1f %ld %ld %lld %lld %lld %.0f %ld %d\n", *firstPicture, startCpuMs,
+                ended->maxRssKilobytes, highWater, ticks, nanoseconds, serverNanoseconds, playMs,
+                wakeups, ended->exitCode);
     return 0;
 }
