@@ -154,30 +154,58 @@ Millis SdlHost::Now() const {
 }
 
 void SdlHost::Wait(std::optional<Millis> until) {
+    SDL_Event event;
     while (pending_.empty()) {
-        SDL_Event event;
-        if (!until) {
-            if (SDL_WaitEvent(&event) == 0) {
-                throw SdlError("Cannot wait for input: " + SdlReason());
-            }
+        if (TakeQueued(event)) {
             Translate(event);
             continue;
         }
-        const Millis left = *until - Now();
-        if (left <= 0) {
-            return;
+        std::optional<Millis> left;
+        if (until) {
+            left = *until - Now();
+            if (*left <= 0) {
+                return;
+            }
         }
-        // Blocks in poll() on the X connection: no wake-ups until input or the deadline.
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(left, INT_MAX))) == 1) {
+        // On X11 one poll() on the connection, and SDL reads it only when it has brought
+        // something: SDL's own wait would read it twice more around the sleep.
+        SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
+        if (const auto events = x11::AwaitEvents(any, left)) {
+            if (*events) {
+                SDL_PumpEvents();
+            }
+            readAt_ = Now();
+            continue;
+        }
+        const int got =
+            left ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(*left, INT_MAX)))
+                 : SDL_WaitEvent(&event);
+        readAt_ = Now();
+        if (got == 1) {
             Translate(event);
+        } else if (!left) {
+            throw SdlError("Cannot wait for input: " + SdlReason());
         }
     }
 }
 
 std::optional<HostEvent> SdlHost::NextEvent() {
     SDL_Event event;
-    while (pending_.empty() && SDL_PollEvent(&event) == 1) {
-        Translate(event);
+    bool read = false;
+    while (pending_.empty()) {
+        if (TakeQueued(event)) {
+            Translate(event);
+            continue;
+        }
+        // The messages a wait ends in are taken one after another, each asking for events; the
+        // connection is read again only once it has been left alone a while, which still reads
+        // it often enough while the loop has too much to do to wait.
+        if (read || Now() - readAt_ < kReadEvery) {
+            break;
+        }
+        SDL_PumpEvents();
+        readAt_ = Now();
+        read = true;
     }
     if (pending_.empty()) {
         return std::nullopt;
@@ -185,6 +213,10 @@ std::optional<HostEvent> SdlHost::NextEvent() {
     HostEvent next = std::move(pending_.front());
     pending_.pop_front();
     return next;
+}
+
+bool SdlHost::TakeQueued(SDL_Event& event) {
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
 }
 
 HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {

@@ -69,6 +69,12 @@ private:
     // makes up itself can be told from those the keyboard sent.
     enum class RawKey { None, Press, Release };
 
+    // How long the events read from the screen count as news: within that, asking for events
+    // again takes those SDL has queued and does not read the connection.
+    static constexpr Millis kReadEvery = 2;
+
+    // Takes the next event SDL has queued already, without reading the connection.
+    static bool TakeQueued(SDL_Event& event);
     Window& Find(HostWindow window);
     const Window& Find(HostWindow window) const;
     void Translate(const SDL_Event& event);
@@ -80,6 +86,7 @@ private:
     std::map<HostWindow, Window> windows_;
     std::deque<HostEvent> pending_;
     std::unique_ptr<KeyCodes> keys_;
+    Millis readAt_ = 0;  // when the connection was last read, or found quiet after a sleep
     RawKey rawKey_ = RawKey::None;
     bool filterMadeUpKeys_ = false;  // only on X11, where the raw events can be seen
     std::uint16_t keyMod_ = 0;       // the modifiers as of the last key event

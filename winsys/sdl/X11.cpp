@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -133,6 +134,24 @@ void IgnoreWakeUpsOfDestroyedWindows() {
     if (previous != IgnoreLostWakeUp) {
         PreviousErrorHandler = previous;
     }
+}
+
+std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> timeout) {
+    const auto handle = HandleOf(window);
+    if (!handle) {
+        return std::nullopt;
+    }
+    Display* display = handle->display;
+    // Xlib's flush also reads what has arrived, into its own queue; an event there would never
+    // make the connection readable again.
+    XFlush(display);
+    if (XEventsQueued(display, QueuedAlready) > 0) {
+        return true;
+    }
+    const int milliseconds =
+        timeout ? static_cast<int>(std::clamp<std::int64_t>(*timeout, 0, INT_MAX)) : -1;
+    pollfd connection{ConnectionNumber(display), POLLIN, 0};
+    return poll(&connection, 1, milliseconds) > 0;
 }
 
 std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,13 @@ namespace winsys::x11 {
 // down. Every other error still goes to the handler that was there before. Call it before
 // SDL_Init, which saves the handler in force and puts it back when it closes its connections.
 void IgnoreWakeUpsOfDestroyedWindows();
+
+// Sends the requests made so far on the connection of `window`, then sleeps until the
+// connection has events to read or the timeout (in milliseconds; for ever without one) has
+// passed. Nothing when not on X11; otherwise whether events wait to be read, or were read
+// already by Xlib and not yet taken. A signal may end the sleep early with false. One read
+// (which finds nothing as a rule) and one poll(): the least that blocking takes.
+std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> timeout);
 
 // Asks the window manager, for a window not yet shown, how wide its frame will be, and waits
 // up to `patience` for the answer. No frame when there is no window manager; nothing when it
