@@ -71,5 +71,37 @@ TEST_F(WaitTest, InputEndsTheWaitEarly) {
     }
 }
 
+// A present waits for the X server's answer, and the events that arrive before it are read
+// with it: they are no longer on the connection, and the wait must not sleep through them.
+TEST_F(WaitTest, EventsReadWhilePresentingEndTheWait) {
+    x_.Tap("a");
+    host_->Present(opened_.window, Surface(10, 10, 0xFFFFFF), Rect{0, 0, 10, 10});
+    const Millis start = host_->Now();
+    host_->Wait(start + 20000);
+
+    EXPECT_LT(host_->Now() - start, 10000) << "slept with the key already read";
+    const auto key = WaitFor<KeyEvent>([](const KeyEvent& e) { return e.down; }, 1s);
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->key, 'A');
+}
+
+// A loop with too much to do never waits: asking it for events still reads the connection now
+// and then.
+TEST_F(WaitTest, InputReachesALoopThatNeverWaits) {
+    x_.Tap("a");
+    std::optional<KeyEvent> key;
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    while (!key && std::chrono::steady_clock::now() < deadline) {
+        if (const auto event = host_->NextEvent()) {
+            if (const auto* pressed = std::get_if<KeyEvent>(&*event); pressed && pressed->down) {
+                key = *pressed;
+            }
+        }
+        std::this_thread::sleep_for(1ms);  // the work the loop is busy with
+    }
+    ASSERT_TRUE(key.has_value());
+    EXPECT_EQ(key->key, 'A');
+}
+
 }  // namespace
 }  // namespace sdltest
