@@ -9,7 +9,7 @@ using namespace vcl;
 
 int main() {
     try {
-        winsys::InstallSdlHost();
+        winsys::InstallSdlHost(SNAKE_APP_ID);
     } catch (const std::exception& Error) {
         // Without a screen there is nothing to show the game on, nor an error box.
         std::fprintf(stderr, "snake: %s\n", Error.what());

@@ -3,13 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/sdl/SdlError.h"
@@ -36,20 +39,50 @@ void KeepAwayFromDBus() {
 
 // The game reads no text, so the table of compose sequences that opening the X input method
 // loads is of no use; reading it is a good part of the start-up time. A table the user names
-// is still read.
+// is still read. Wayland's keyboard library refuses an empty table with an error line, and its
+// own table is quick to read, so there the variable goes again.
+constexpr const char* kNoComposeTable = "/dev/null";
+
 void SkipComposeTable() {
-    setenv("XCOMPOSEFILE", "/dev/null", 0);
+    setenv("XCOMPOSEFILE", kNoComposeTable, 0);
+}
+
+void ReadComposeTable() {
+    const char* named = std::getenv("XCOMPOSEFILE");
+    if (named != nullptr && std::string_view(named) == kNoComposeTable) {
+        unsetenv("XCOMPOSEFILE");
+    }
+}
+
+// The drivers to try, in turn: those SDL_VIDEODRIVER names, or else X11 (Xwayland included),
+// where the window manager places and frames the window as asked, and then Wayland. Never one
+// that draws nowhere.
+std::vector<std::string> DriversToTry() {
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    std::vector<std::string> drivers;
+    std::istringstream list(named != nullptr && *named != '\0' ? named : "x11,wayland");
+    for (std::string driver; std::getline(list, driver, ',');) {
+        if (!driver.empty()) {
+            drivers.push_back(driver);
+        }
+    }
+    return drivers;
+}
+
+bool HasDisplayName() {
+    const char* display = std::getenv("DISPLAY");
+    return display != nullptr && *display != '\0';
 }
 
 Modifiers ModifiersOf(Uint16 mod) {
     return Modifiers{(mod & KMOD_SHIFT) != 0, (mod & KMOD_CTRL) != 0, (mod & KMOD_ALT) != 0};
 }
 
-ShowState StateOf(SDL_Window* window) {
+ShowState StateOf(SDL_Window* window, bool onX11) {
     const Uint32 flags = SDL_GetWindowFlags(window);
     bool minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
     bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-    if (const auto managed = x11::StateOf(window)) {
+    if (const auto managed = onX11 ? x11::StateOf(window) : std::nullopt) {
         minimized = managed->minimized;
         maximized = managed->maximized;
     }
@@ -91,46 +124,57 @@ Uint32 MessageBoxFlag(MessageIcon icon) {
     return SDL_MESSAGEBOX_INFORMATION;
 }
 
+// Whether the events queued after a key-up are only more key-ups and then the window's loss of
+// the keyboard. On Wayland nothing marks the key-ups that SDL makes up for the keys still held
+// as the keyboard leaves a window; SDL queues them all at once, right before that loss, while
+// it handles the one event that told of it, so by now they are all in its queue.
+bool LeadsToFocusLoss(Uint32 windowId) {
+    std::array<SDL_Event, 64> next{};
+    const int count = SDL_PeepEvents(next.data(), static_cast<int>(next.size()), SDL_PEEKEVENT,
+                                     SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < count; ++i) {
+        const SDL_Event& event = next[static_cast<std::size_t>(i)];
+        if (event.type == SDL_KEYUP && event.key.windowID == windowId) {
+            continue;
+        }
+        return event.type == SDL_WINDOWEVENT && event.window.windowID == windowId &&
+               event.window.event == SDL_WINDOWEVENT_FOCUS_LOST;
+    }
+    return false;
+}
+
 HostWindow WindowOf(Uint32 id) {
     return static_cast<HostWindow>(id);
 }
 
 }  // namespace
 
-SdlHost::SdlHost(std::chrono::milliseconds framePatience)
+SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId)
     : framePatience_(framePatience), keys_(std::make_unique<KeyCodes>()) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         throw SdlError("The screen is already in use by another host in this program");
     }
     KeepAwayFromDBus();
-    SkipComposeTable();
-    x11::IgnoreWakeUpsOfDestroyedWindows();
     // Ctrl+C ends the program as usual; SDL would turn it into a quit event nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // A real screen or none: SDL would otherwise fall back to drawing nowhere. X11 first, where
-    // the window manager places and frames the window as asked. SDL_VIDEODRIVER still rules.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
     // An ordinary window: it keeps neither the screen saver nor the compositor away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The click that activates a window reaches it as well.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        const std::string reason = SdlReason();
-        SDL_Quit();
-        throw SdlError("Cannot open the screen: " + reason +
-                       " (is DISPLAY or WAYLAND_DISPLAY set?)");
-    }
+    OpenScreen(appId);
 
-    if (std::string(SDL_GetCurrentVideoDriver()) == "x11") {
+    if (onX11_) {
         // Present straight through the X server, not through a hidden OpenGL renderer, which is
         // slower to start and many times larger. Read when the first window surface is made.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // Every X event is passed on ahead of what SDL makes of it, so that the key events SDL
         // makes up when the keyboard focus moves can be told apart.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-        filterMadeUpKeys_ = true;
+    } else {
+        // Elsewhere SDL has no window surface but through a renderer.
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
     }
     // Keys only: no text input, no input method.
     SDL_StopTextInput();
@@ -138,6 +182,42 @@ SdlHost::SdlHost(std::chrono::milliseconds framePatience)
                         SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
         SDL_EventState(type, SDL_IGNORE);
     }
+}
+
+void SdlHost::OpenScreen(std::string_view appId) {
+    std::vector<std::string> reasons;
+    for (const std::string& driver : DriversToTry()) {
+        const bool x11 = driver == "x11";
+        if (x11) {
+            // Without a display name Xlib connects nowhere; Xlib is then left alone entirely.
+            if (!HasDisplayName()) {
+                reasons.push_back("x11: DISPLAY is not set");
+                continue;
+            }
+            SkipComposeTable();
+            // Before SDL_Init, which keeps the handler in force for its connection.
+            x11::IgnoreWakeUpsOfDestroyedWindows();
+        } else {
+            ReadComposeTable();
+        }
+        if (driver == "wayland" && !appId.empty()) {
+            // Read as SDL opens the connection; every window gets it as its app ID.
+            setenv("SDL_VIDEO_WAYLAND_WMCLASS", std::string(appId).c_str(), 1);
+        }
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            onX11_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+            onWayland_ = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
+            return;
+        }
+        reasons.push_back(driver + ": " + SdlReason());
+        SDL_Quit();
+    }
+    std::string message = "Cannot open the screen: ";
+    for (const std::string& reason : reasons) {
+        message += reason + "; ";
+    }
+    throw SdlError(message + "is DISPLAY or WAYLAND_DISPLAY set?");
 }
 
 SdlHost::~SdlHost() {
@@ -170,7 +250,7 @@ void SdlHost::Wait(std::optional<Millis> until) {
         // On X11 one poll() on the connection, and SDL reads it only when it has brought
         // something: SDL's own wait would read it twice more around the sleep.
         SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
-        if (const auto events = x11::AwaitEvents(any, left)) {
+        if (const auto events = onX11_ ? x11::AwaitEvents(any, left) : std::nullopt) {
             if (*events) {
                 SDL_PumpEvents();
             }
@@ -230,8 +310,10 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
         throw SdlError("Cannot create the window \"" + params.caption + "\": " + SdlReason());
     }
     SDL_Window* sdl = made.get();
-    x11::SetTaskBarName(sdl, params.title);
-    x11::SetFrameFunctions(sdl, params.sizeable, params.minimizeBox, params.maximizeBox);
+    if (onX11_) {
+        x11::SetTaskBarName(sdl, params.title);
+        x11::SetFrameFunctions(sdl, params.sizeable, params.minimizeBox, params.maximizeBox);
+    }
     if (params.icon != nullptr && !params.icon->IsEmpty()) {
         SetIcon(sdl, *params.icon);
     }
@@ -241,8 +323,9 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     Window window;
     window.sdl = sdl;
     window.outer = params.outer;
-    const auto frame =
-        framePatience_.count() > 0 ? x11::AskFrameExtents(sdl, framePatience_) : std::nullopt;
+    const auto frame = onX11_ && framePatience_.count() > 0
+                           ? x11::AskFrameExtents(sdl, framePatience_)
+                           : std::nullopt;
     window.frameGuess = frame.value_or(Margins{});
     window.client = ClientSize(params.outer, window.frameGuess);
     window.state = ShowState::Hidden;
@@ -261,7 +344,9 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
         case ShowState::Hidden:
             SDL_HideWindow(sdl);
             // SDL takes a minimised window for hidden already; it must leave the task bar too.
-            x11::Withdraw(sdl);
+            if (onX11_) {
+                x11::Withdraw(sdl);
+            }
             break;
         case ShowState::Normal:
         case ShowState::Maximized: {
@@ -274,7 +359,7 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
             // On X11 the window manager is asked directly: SDL may still take a window the
             // user has just minimised for shown, or one brought back maximised for restored,
             // and then do nothing. Mapping again brings back a minimised window.
-            if (x11::Map(sdl)) {
+            if (onX11_ && x11::Map(sdl)) {
                 x11::SetMaximized(sdl, maximize);
             } else if (!maximize || (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0) {
                 SDL_RestoreWindow(sdl);
@@ -286,7 +371,7 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
         }
         case ShowState::Minimized:
             SDL_ShowWindow(sdl);
-            if (!x11::Minimize(sdl)) {
+            if (!onX11_ || !x11::Minimize(sdl)) {
                 SDL_MinimizeWindow(sdl);
             }
             break;
@@ -302,7 +387,7 @@ void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
     window.client = ClientSize(outer, window.frameGuess);
     SDL_SetWindowSize(window.sdl, window.client.width, window.client.height);
     window.shown = nullptr;
-    if (!x11::MoveFrame(window.sdl, Point{outer.left, outer.top})) {
+    if (!onX11_ || !x11::MoveFrame(window.sdl, Point{outer.left, outer.top})) {
         const Margins frame = FrameExtents(handle);
         SDL_SetWindowPosition(window.sdl, outer.left + frame.left, outer.top + frame.top);
     }
@@ -314,7 +399,7 @@ void SdlHost::SetCaption(HostWindow handle, std::string_view caption) {
 
 Margins SdlHost::FrameExtents(HostWindow handle) const {
     const Window& window = Find(handle);
-    if (auto frame = x11::FrameExtents(window.sdl)) {
+    if (auto frame = onX11_ ? x11::FrameExtents(window.sdl) : std::nullopt) {
         return *frame;
     }
     int top = 0;
@@ -418,7 +503,7 @@ void SdlHost::Translate(const SDL_Event& event) {
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             keyMod_ = event.key.keysym.mod;
-            if (filterMadeUpKeys_) {
+            if (onX11_) {
                 // A key event of the keyboard's own comes right after the X event it was made
                 // from; those SDL makes up on a focus change come after a focus event.
                 const bool fromKeyboard = rawKey_ == (down ? RawKey::Press : RawKey::Release);
@@ -426,6 +511,8 @@ void SdlHost::Translate(const SDL_Event& event) {
                 if (!fromKeyboard) {
                     break;
                 }
+            } else if (onWayland_ && !down && LeadsToFocusLoss(event.key.windowID)) {
+                break;
             }
             const HostWindow window = WindowOf(event.key.windowID);
             const auto key = keys_->Of(event.key);
@@ -526,7 +613,7 @@ void SdlHost::TranslateWindowEvent(const SDL_Event& event) {
 void SdlHost::ReportSize(HostWindow handle, Window& window) {
     Size client;
     SDL_GetWindowSize(window.sdl, &client.width, &client.height);
-    const ShowState state = StateOf(window.sdl);
+    const ShowState state = StateOf(window.sdl, onX11_);
     if (client != window.client || state != window.state) {
         window.client = client;
         window.state = state;
@@ -555,8 +642,8 @@ void SdlHost::FitFrame(HostWindow handle, Window& window) {
     pending_.push_back(ResizeEvent{handle, client, window.state});
 }
 
-WindowSystem& InstallSdlHost() {
-    return InstallHost(std::make_unique<SdlHost>());
+WindowSystem& InstallSdlHost(std::string_view appId) {
+    return InstallHost(std::make_unique<SdlHost>(SdlHost::kFramePatience, appId));
 }
 
 }  // namespace winsys

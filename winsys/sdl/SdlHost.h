@@ -19,8 +19,10 @@ namespace winsys {
 
 class KeyCodes;
 
-// The host on the real screen, through SDL2 (X11 first). One at a time per process, used from
-// the thread that made it. Construction throws SdlError when no screen can be reached.
+// The host on the real screen, through SDL2: X11 (Xwayland included) where a display is named,
+// else Wayland, or the drivers SDL_VIDEODRIVER names. One at a time per process, used from the
+// thread that made it. Construction throws SdlError when no screen can be reached. On Wayland
+// nothing of Xlib is called, and the compositor places the window where it likes.
 //
 // Keys come as the window system numbers them; the key-ups that SDL makes up for keys still
 // held when a window loses the keyboard, and the presses it makes up when one gains it, are not
@@ -36,7 +38,12 @@ public:
     // that the window manager tells later, or changes, make the host size the client again, so
     // that the frame has the outer size asked for, unless the window was resized or maximised
     // since.
-    explicit SdlHost(std::chrono::milliseconds framePatience = kFramePatience);
+    //
+    // On Wayland every window carries `appId` as its app ID, by which the desktop finds the
+    // program's desktop entry (named `appId`.desktop) for the window's name and icon. With none,
+    // SDL names the executable.
+    explicit SdlHost(std::chrono::milliseconds framePatience = kFramePatience,
+                     std::string_view appId = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -75,6 +82,9 @@ private:
 
     // Takes the next event SDL has queued already, without reading the connection.
     static bool TakeQueued(SDL_Event& event);
+
+    // Starts SDL on the first driver that reaches a screen; throws SdlError when none does.
+    void OpenScreen(std::string_view appId);
     Window& Find(HostWindow window);
     const Window& Find(HostWindow window) const;
     void Translate(const SDL_Event& event);
@@ -88,15 +98,17 @@ private:
     std::unique_ptr<KeyCodes> keys_;
     Millis readAt_ = 0;  // when the connection was last read, or found quiet after a sleep
     RawKey rawKey_ = RawKey::None;
-    bool filterMadeUpKeys_ = false;  // only on X11, where the raw events can be seen
-    std::uint16_t keyMod_ = 0;       // the modifiers as of the last key event
+    bool onX11_ = false;  // Xlib is called only then
+    bool onWayland_ = false;
+    std::uint16_t keyMod_ = 0;  // the modifiers as of the last key event
 };
 
 class WindowSystem;
 
 // Puts the process's windows on the real screen: the one call a program makes, before it makes
 // any window, to have the window system run on an SdlHost. A program that makes no such call
-// runs on a headless host, in memory. Throws SdlError when no screen can be reached.
-SNAKE_EXPORT WindowSystem& InstallSdlHost();
+// runs on a headless host, in memory. A program with a desktop entry passes the entry's name,
+// less ".desktop", as `appId` (see SdlHost). Throws SdlError when no screen can be reached.
+SNAKE_EXPORT WindowSystem& InstallSdlHost(std::string_view appId = {});
 
 }  // namespace winsys
