@@ -55,48 +55,4 @@ Pixels GameTest::GrabBoard() const {
     return x_.Grab(client_, boardArea_);
 }
 
-std::optional<Sighting> GameTest::NextPicture(const Pixels& shown) {
-    std::optional<Sighting> seen;
-    Sighting candidate;
-    lastLook_ = Clock::now();
-    WaitUntil([&] {
-        const auto now = Clock::now();
-        Pixels pixels = GrabBoard();
-        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastLook_);
-        lastLook_ = now;
-        if (pixels == shown) {
-            candidate.pixels.clear();
-            return false;
-        }
-        if (pixels != candidate.pixels) {
-            candidate = Sighting{std::move(pixels), now, gap};
-            return false;
-        }
-        seen = std::move(candidate);
-        return true;
-    });
-    return seen;
-}
-
-std::optional<Game> GameTest::NextLeftAloneStep() {
-    Pixels shown = GrabBoard();
-    for (;;) {
-        const auto next = NextPicture(shown);
-        if (!next) {
-            ADD_FAILURE() << "no tick came";
-            return std::nullopt;
-        }
-        if (next->pixels == Game{}.Picture()) {
-            shown = next->pixels;  // the window's first picture, before the first tick
-            continue;
-        }
-        if (auto game = LeftAloneStepShowing(next->pixels)) {
-            return game;
-        }
-        ADD_FAILURE() << "the snake was steered without an arrow key: the board shows "
-                      << DescribePicture(next->pixels);
-        return std::nullopt;
-    }
-}
-
 }  // namespace e2e

@@ -7,11 +7,6 @@
 namespace e2e {
 namespace {
 
-struct Turn {
-    const char* key;
-    Heading heading;
-};
-
 class KeyboardTest : public GameTest {
 protected:
     // The display starts with NumLock off; a test that switches it on leaves it as it found it.
@@ -20,68 +15,8 @@ protected:
         GameTest::TearDown();
     }
 
-    enum class Result { AtTheNextStep, OneStepLate, Wrong };
-
-    // Presses and releases `turn.key` now, while the board shows `game`'s picture, and follows
-    // the next pictures: the release turns the snake at the next step. When the test was too
-    // slow to beat that step, it turns at the one after.
-    Result Steer(Game& game, Turn turn) {
-        x_.Tap(turn.key);
-        Game straight = game;
-        straight.Step();
-        Game turned = game;
-        turned.Steer(turn.heading);
-        turned.Step();
-
-        const auto next = NextPicture(game.Picture());
-        if (!next) {
-            ADD_FAILURE() << "no tick came " << game.Describe();
-            return Result::Wrong;
-        }
-        if (next->pixels == turned.Picture()) {
-            game = turned;
-            return Result::AtTheNextStep;
-        }
-        if (next->pixels != straight.Picture()) {
-            ADD_FAILURE() << "after releasing " << turn.key << "\n"
-                          << SamePicture(next->pixels, turned.Picture()).message();
-            return Result::Wrong;
-        }
-        Game late = straight;
-        late.Steer(turn.heading);
-        late.Step();
-        const auto after = NextPicture(straight.Picture());
-        if (!after || after->pixels != late.Picture()) {
-            ADD_FAILURE()
-                << "releasing " << turn.key << " did not turn the snake\n"
-                << SamePicture(after ? after->pixels : Pixels{}, late.Picture()).message();
-            return Result::Wrong;
-        }
-        game = late;
-        return Result::OneStepLate;
-    }
-
-    // Steers right after a tick, with each of `turns` in turn until one takes effect at the
-    // very next step. Each must turn the snake at the next step or, when the test was slow,
-    // the one after; a snake that always turns one step late fails.
     void ExpectSteering(Game& game, const std::vector<Turn>& turns) {
-        for (const Turn& turn : turns) {
-            switch (Steer(game, turn)) {
-                case Result::AtTheNextStep:
-                    return;
-                case Result::Wrong:
-                    return;
-                case Result::OneStepLate:
-                    break;
-            }
-            Game stepped = game;
-            stepped.Step();
-            const auto fresh = NextPicture(game.Picture());
-            ASSERT_TRUE(fresh.has_value()) << "no tick came " << game.Describe();
-            ASSERT_TRUE(SamePicture(fresh->pixels, stepped.Picture()));
-            game = stepped;
-        }
-        ADD_FAILURE() << "every release turned the snake one step late";
+        watch_.ExpectSteering(game, turns);
     }
 };
 

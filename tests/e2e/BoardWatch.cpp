@@ -1,0 +1,106 @@
+#include "BoardWatch.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+std::optional<Sighting> BoardWatch::NextPicture(const Pixels& shown) {
+    std::optional<Sighting> seen;
+    Sighting candidate;
+    lastLook_ = Clock::now();
+    WaitUntil([&] {
+        const auto now = Clock::now();
+        Pixels pixels = grab_();
+        const auto gap = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastLook_);
+        lastLook_ = now;
+        if (pixels == shown) {
+            candidate.pixels.clear();
+            return false;
+        }
+        if (pixels != candidate.pixels) {
+            candidate = Sighting{std::move(pixels), now, gap};
+            return false;
+        }
+        seen = std::move(candidate);
+        return true;
+    });
+    return seen;
+}
+
+std::optional<Game> BoardWatch::NextLeftAloneStep() {
+    Pixels shown = grab_();
+    for (;;) {
+        const auto next = NextPicture(shown);
+        if (!next) {
+            ADD_FAILURE() << "no tick came";
+            return std::nullopt;
+        }
+        if (next->pixels == Game{}.Picture()) {
+            shown = next->pixels;  // the window's first picture, before the first tick
+            continue;
+        }
+        if (auto game = LeftAloneStepShowing(next->pixels)) {
+            return game;
+        }
+        ADD_FAILURE() << "the snake was steered without an arrow key: the board shows "
+                      << DescribePicture(next->pixels);
+        return std::nullopt;
+    }
+}
+
+BoardWatch::Steered BoardWatch::Steer(Game& game, Turn turn) {
+    x_.Tap(turn.key);
+    Game straight = game;
+    straight.Step();
+    Game turned = game;
+    turned.Steer(turn.heading);
+    turned.Step();
+
+    const auto next = NextPicture(game.Picture());
+    if (!next) {
+        ADD_FAILURE() << "no tick came " << game.Describe();
+        return Steered::Wrong;
+    }
+    if (next->pixels == turned.Picture()) {
+        game = turned;
+        return Steered::AtTheNextStep;
+    }
+    if (next->pixels != straight.Picture()) {
+        ADD_FAILURE() << "after releasing " << turn.key << "\n"
+                      << SamePicture(next->pixels, turned.Picture()).message();
+        return Steered::Wrong;
+    }
+    Game late = straight;
+    late.Steer(turn.heading);
+    late.Step();
+    const auto after = NextPicture(straight.Picture());
+    if (!after || after->pixels != late.Picture()) {
+        ADD_FAILURE() << "releasing " << turn.key << " did not turn the snake\n"
+                      << SamePicture(after ? after->pixels : Pixels{}, late.Picture()).message();
+        return Steered::Wrong;
+    }
+    game = late;
+    return Steered::OneStepLate;
+}
+
+void BoardWatch::ExpectSteering(Game& game, const std::vector<Turn>& turns) {
+    for (const Turn& turn : turns) {
+        switch (Steer(game, turn)) {
+            case Steered::AtTheNextStep:
+                return;
+            case Steered::Wrong:
+                return;
+            case Steered::OneStepLate:
+                break;
+        }
+        Game stepped = game;
+        stepped.Step();
+        const auto fresh = NextPicture(game.Picture());
+        ASSERT_TRUE(fresh.has_value()) << "no tick came " << game.Describe();
+        ASSERT_TRUE(SamePicture(fresh->pixels, stepped.Picture()));
+        game = stepped;
+    }
+    ADD_FAILURE() << "every release turned the snake one step late";
+}
+
+}  // namespace e2e
