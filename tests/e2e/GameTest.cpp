@@ -2,18 +2,7 @@
 
 #include <sys/wait.h>
 
-#include <cstdlib>
-
 namespace e2e {
-namespace {
-
-// The program built here, or the one SNAKE_PROGRAM names: an installed copy, say.
-std::string ProgramUnderTest() {
-    const char* named = std::getenv("SNAKE_PROGRAM");
-    return named != nullptr && *named != '\0' ? named : SNAKE_EXECUTABLE;
-}
-
-}  // namespace
 
 void GameTest::SetUp() {
     ASSERT_TRUE(x_.HasWindowManager())
@@ -21,7 +10,7 @@ void GameTest::SetUp() {
 }
 
 void GameTest::StartGame(bool keepSessionBus) {
-    StartProgram(ProgramUnderTest(), "Form1", keepSessionBus);
+    StartProgram(GameUnderTest(), "Form1", keepSessionBus);
 }
 
 void GameTest::StartProgram(const std::string& path, const std::string& caption,

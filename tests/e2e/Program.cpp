@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -7,9 +8,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -26,7 +29,15 @@ struct ProcessInfo {
     std::string name;
     pid_t parent = 0;
     pid_t group = 0;
+    bool ended = false;  // a zombie, waiting to be reaped
 };
+
+// The programs of this process's Program objects still alive: children of the test, but none
+// of them left behind by another.
+std::set<pid_t>& Running() {
+    static std::set<pid_t> running;
+    return running;
+}
 
 // From /proc/PID/stat: the name is in parentheses and may itself hold spaces and parentheses.
 std::optional<ProcessInfo> ReadProcess(pid_t pid) {
@@ -46,9 +57,10 @@ std::optional<ProcessInfo> ReadProcess(pid_t pid) {
     std::istringstream rest(line.substr(close + 1));
     char state = 0;
     rest >> state >> info.parent >> info.group;
-    if (!rest || state == 'Z' || state == 'X') {
+    if (!rest || state == 'X') {
         return std::nullopt;
     }
+    info.ended = state == 'Z';
     return info;
 }
 
@@ -66,44 +78,71 @@ std::vector<ProcessInfo> AllProcesses() {
     return processes;
 }
 
-std::vector<std::string> Environment(bool keepSessionBus) {
+std::string NameOf(const std::string& setting) {
+    return setting.substr(0, setting.find('='));
+}
+
+std::vector<std::string> Environment(const Program::Launch& launch) {
     std::vector<std::string> variables;
     for (char** variable = environ; *variable != nullptr; ++variable) {
         const std::string text = *variable;
-        if (!keepSessionBus && text.starts_with("DBUS_SESSION_BUS_ADDRESS=")) {
+        if (!launch.keepSessionBus && text.starts_with("DBUS_SESSION_BUS_ADDRESS=")) {
             continue;
         }
         variables.push_back(text);
     }
+    for (const std::string& setting : launch.environment) {
+        std::erase_if(variables, [&](const std::string& variable) {
+            return NameOf(variable) == NameOf(setting);
+        });
+        variables.push_back(setting);
+    }
     return variables;
+}
+
+// Pointers into `strings`, ended by a null pointer, as exec wants them.
+std::vector<char*> Pointers(std::vector<std::string>& strings) {
+    std::vector<char*> pointers;
+    for (auto& text : strings) {
+        pointers.push_back(text.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
 }
 
 }  // namespace
 
-Program::Program(const std::string& path, bool keepSessionBus) {
+Program::Program(const std::string& path, const Launch& launch) {
     // Orphans of the program come to this process instead of to init.
     if (prctl(PR_SET_CHILD_SUBREAPER, 1) != 0) {
         throw std::runtime_error(std::string("cannot become a subreaper: ") + std::strerror(errno));
     }
-    std::vector<std::string> variables = Environment(keepSessionBus);
-    std::vector<char*> envp;
-    for (auto& variable : variables) {
-        envp.push_back(variable.data());
-    }
-    envp.push_back(nullptr);
-    std::string argument0 = path;
-    char* argv[] = {argument0.data(), nullptr};
+    std::vector<std::string> variables = Environment(launch);
+    std::vector<std::string> arguments{path};
+    arguments.insert(arguments.end(), launch.arguments.begin(), launch.arguments.end());
+    const std::vector<char*> envp = Pointers(variables);
+    const std::vector<char*> argv = Pointers(arguments);
 
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    if (!launch.output.empty()) {
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, launch.output.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    }
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
     posix_spawnattr_setpgroup(&attributes, 0);
     startedAt_ = std::chrono::steady_clock::now();
-    const int error = posix_spawn(&pid_, path.c_str(), nullptr, &attributes, argv, envp.data());
+    const int error =
+        posix_spawn(&pid_, path.c_str(), &files, &attributes, argv.data(), envp.data());
     posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&files);
     if (error != 0) {
         throw std::runtime_error("cannot start " + path + ": " + std::strerror(error));
     }
+    Running().insert(pid_);
 }
 
 Program::~Program() {
@@ -136,7 +175,7 @@ std::optional<int> Program::WaitForExit(std::chrono::milliseconds limit) {
 std::vector<std::string> Program::LeftBehind() const {
     std::vector<std::string> found;
     for (const auto& process : AllProcesses()) {
-        if (process.pid == pid_) {
+        if (process.pid == pid_ || process.ended || Running().contains(process.pid)) {
             continue;
         }
         if (process.group == pid_ || process.parent == getpid()) {
@@ -147,23 +186,30 @@ std::vector<std::string> Program::LeftBehind() const {
 }
 
 void Program::KillLeftBehind() {
+    Running().erase(pid_);
     kill(-pid_, SIGKILL);
-    for (const auto& process : AllProcesses()) {
-        if (process.parent == getpid()) {
-            kill(process.pid, SIGKILL);
-        }
-    }
-    // Reap the orphans adopted; each was killed above.
+    // Each orphan adopted is killed and reaped by its own id, so that no other program's end is
+    // taken from the Program that waits for it.
     const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
-        if (reaped < 0) {
-            break;
+    for (;;) {
+        bool left = false;
+        for (const auto& process : AllProcesses()) {
+            if (process.parent == getpid() && !Running().contains(process.pid)) {
+                kill(process.pid, SIGKILL);
+                waitpid(process.pid, nullptr, WNOHANG);
+                left = true;
+            }
         }
-        if (reaped == 0) {
-            std::this_thread::sleep_for(5ms);
+        if (!left || std::chrono::steady_clock::now() >= deadline) {
+            return;
         }
+        std::this_thread::sleep_for(5ms);
     }
+}
+
+std::string GameUnderTest() {
+    const char* named = std::getenv("SNAKE_PROGRAM");
+    return named != nullptr && *named != '\0' ? named : SNAKE_EXECUTABLE;
 }
 
 std::string DescribeStatus(int status) {

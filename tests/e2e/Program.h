@@ -9,15 +9,25 @@
 
 namespace e2e {
 
-// The program under test, started as a child process with no arguments, in a process group of
-// its own. The test process adopts whatever the program leaves orphaned (it is a subreaper), so
-// that a daemon the program started shows up here even after it detached. The destructor ends
-// and reaps whatever is still running.
+// A program under test, started as a child process, in a process group of its own. The test
+// process adopts whatever the program leaves orphaned (it is a subreaper), so that a daemon the
+// program started shows up here even after it detached. The destructor ends and reaps whatever
+// is still running, but not the other programs the test started and still holds.
 class Program {
 public:
-    // With `keepSessionBus` false the program starts without DBUS_SESSION_BUS_ADDRESS, as from a
-    // session that has no bus.
-    explicit Program(const std::string& path, bool keepSessionBus = true);
+    // How the program is started.
+    struct Launch {
+        std::vector<std::string> arguments;    // after the program's name
+        std::vector<std::string> environment;  // NAME=VALUE, set on top of the test's own
+        std::string output;  // a file for its standard output and error; none: the test's
+        // Without it the program starts without DBUS_SESSION_BUS_ADDRESS, as from a session
+        // that has no bus.
+        bool keepSessionBus = true;
+    };
+
+    explicit Program(const std::string& path, bool keepSessionBus = true)
+        : Program(path, Launch{{}, {}, {}, keepSessionBus}) {}
+    Program(const std::string& path, const Launch& launch);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -40,6 +50,9 @@ private:
     std::optional<int> status_;
     std::chrono::steady_clock::time_point startedAt_;
 };
+
+// The game built here, or the one SNAKE_PROGRAM names: an installed copy, say.
+std::string GameUnderTest();
 
 // "exit code N", "killed by signal N", for messages.
 std::string DescribeStatus(int status);

@@ -74,7 +74,7 @@ std::vector<XWindow> ChildrenOf(Display* display, XWindow window, XWindow* paren
 
 }  // namespace
 
-XDisplay::XDisplay() : display_(XOpenDisplay(nullptr)) {
+XDisplay::XDisplay(const char* name) : display_(XOpenDisplay(name)) {
     if (display_ == nullptr) {
         throw std::runtime_error("no X display: run the tests through scripts/with-display");
     }
@@ -99,8 +99,9 @@ XWindow XDisplay::FindByName(const std::string& name, std::optional<long> pid) c
     while (!todo.empty()) {
         const XWindow window = todo.back();
         todo.pop_back();
-        // Read as it stands: WM_NAME may be of a text type other than STRING.
-        if (Text(window, "WM_NAME") == name) {
+        // Read as it stands: WM_NAME may be of a text type other than STRING. Some windows
+        // are named in _NET_WM_NAME only.
+        if (Text(window, "WM_NAME") == name || Text(window, "_NET_WM_NAME") == name) {
             if (!pid) {
                 return window;
             }
@@ -268,6 +269,11 @@ void XDisplay::Tap(const std::string& keysym) {
 
 void XDisplay::MoveMouse(int x, int y) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), x, y, CurrentTime);
+    Sync();
+}
+
+void XDisplay::Focus(XWindow window) {
+    XSetInputFocus(display_, window, RevertToPointerRoot, CurrentTime);
     Sync();
 }
 

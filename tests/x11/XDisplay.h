@@ -25,7 +25,8 @@ using Pixels = std::vector<std::uint32_t>;
 // stay in the .cpp: their macros clash with the window system's names.
 class XDisplay {
 public:
-    XDisplay();  // the display named by DISPLAY; throws when there is none
+    // The display `name` names, or else DISPLAY; throws when there is none.
+    explicit XDisplay(const char* name = nullptr);
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
     XDisplay& operator=(const XDisplay&) = delete;
@@ -33,8 +34,8 @@ public:
     bool HasWindowManager() const;
     winsys::Size ScreenSize() const;
 
-    // The first window, in the whole tree, whose WM_NAME is `name` and, when `pid` is given,
-    // whose _NET_WM_PID is `pid` or that names no process; 0 when there is none.
+    // The first window, in the whole tree, whose WM_NAME or _NET_WM_NAME is `name` and, when `pid`
+    // is given, whose _NET_WM_PID is `pid` or that names no process; 0 when there is none.
     XWindow FindByName(const std::string& name, std::optional<long> pid = std::nullopt) const;
     // The window's ancestor that is a child of the root: the frame, under a window manager.
     XWindow FrameOf(XWindow window) const;
@@ -69,6 +70,8 @@ public:
     void Key(const std::string& keysym, bool press);
     void Tap(const std::string& keysym);
     void MoveMouse(int x, int y);  // on the screen
+    // Gives the window the keyboard itself, as a window manager would, wherever the pointer is.
+    void Focus(XWindow window);
     void Button(int button, bool press);
     void SetAutoRepeat(unsigned delay, unsigned interval);
     // NumLock as the keyboard's light shows it; switched by a tap of the Num_Lock key, as a
