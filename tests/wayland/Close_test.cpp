@@ -1,0 +1,54 @@
+#include <sys/wait.h>
+
+#include <functional>
+#include <string>
+
+#include "WestonTest.h"
+
+namespace waylandtest {
+namespace {
+
+class WaylandCloseTest;
+
+struct Closing {
+    const char* name;
+    std::function<void(WaylandCloseTest&)> close;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) {
+    *out << closing.name;
+}
+
+class WaylandCloseTest : public WestonTest, public ::testing::WithParamInterface<Closing> {
+public:
+    // What a person at the screen does.
+    void ClickCloseBox() { WestonTest::ClickCloseBox(); }
+};
+
+// However the window is closed, the game ends with exit code 0 and leaves no process behind.
+TEST_P(WaylandCloseTest, ClosingTheWindowEndsTheGameCleanly) {
+    StartGame();
+    ASSERT_TRUE(watch_->NextLeftAloneStep().has_value()) << "the game is not playing";
+
+    GetParam().close(*this);
+    const auto status = game_->WaitForExit(kPatience);
+    ASSERT_TRUE(status.has_value()) << "the game is still running after its window was closed";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << DescribeStatus(*status) << "; the game printed:\n"
+        << ReadFile(Scratch("game"));
+
+    std::vector<std::string> left;
+    const bool none = WaitUntil([&] {
+        left = game_->LeftBehind();
+        return left.empty();
+    });
+    EXPECT_TRUE(none) << "left behind: " << testing::PrintToString(left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, WaylandCloseTest,
+    ::testing::Values(Closing{"CloseBox", [](WaylandCloseTest& test) { test.ClickCloseBox(); }}),
+    [](const ::testing::TestParamInfo<Closing>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace waylandtest

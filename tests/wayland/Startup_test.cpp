@@ -1,0 +1,95 @@
+#include <gmock/gmock.h>
+
+#include <regex>
+#include <sstream>
+
+#include "WestonTest.h"
+
+namespace waylandtest {
+namespace {
+
+using testing::HasSubstr;
+
+// The first picture is the whole client area: the form's colour, and the board at its place,
+// white until the first tick. With no frame told of, the client has the form's whole size.
+TEST_F(WestonTest, FirstPictureFillsAClientAreaOfTheFormsSize) {
+    StartGame();
+    EXPECT_EQ(client_.Width(), kClientSize.width);
+    EXPECT_EQ(client_.Height(), kClientSize.height);
+
+    const Pixels client = GrabClient();
+    ASSERT_EQ(client.size(), static_cast<std::size_t>(client_.Width() * client_.Height()));
+    int strays = 0;
+    for (int y = 0; y < client_.Height(); ++y) {
+        for (int x = 0; x < client_.Width(); ++x) {
+            const bool onBoard = x >= kBoardCorner.x && x < kBoardCorner.x + kBoardWidth &&
+                                 y >= kBoardCorner.y && y < kBoardCorner.y + kBoardHeight;
+            if (!onBoard &&
+                client[static_cast<std::size_t>(y * client_.Width() + x)] != kButtonFace) {
+                ++strays;
+            }
+        }
+    }
+    EXPECT_EQ(strays, 0) << "pixels of the client area outside the board not of the form's colour";
+}
+
+// What the game asks of the compositor, as the Wayland library logs it: the caption as the
+// window's title, and the desktop entry's name as its app ID, by which the desktop finds the
+// entry's name and icon.
+TEST_F(WestonTest, WindowHasTheFormsCaptionAndTheDesktopEntrysAppId) {
+    StartGame({"WAYLAND_DEBUG=client"});
+    const std::string log = ReadFile(Scratch("game"));
+    EXPECT_THAT(log, HasSubstr(".set_title(\"Form1\")"));
+    EXPECT_THAT(log, HasSubstr(".set_app_id(\"" SNAKE_APP_ID "\")"));
+    EXPECT_EQ(Occurrences(log, ".set_app_id("), 1) << "the app ID changed after it was set";
+}
+
+// The functions that the game's own code, not SDL's, took from a library, one line each, as
+// the dynamic linker reports them when it binds them: at the first call of each.
+std::vector<std::string> BindingsOfTheGame(const std::string& log, const std::string& library) {
+    // "binding file FILE [0] to LIBRARY [0]: normal symbol `NAME'"
+    static const std::regex binding(
+        R"(binding file (\S+) \[\d+\] to (\S+) \[\d+\]: \S+ symbol `([^']+)')");
+    std::vector<std::string> found;
+    std::istringstream lines(log);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (!std::regex_search(line, match, binding)) {
+            continue;
+        }
+        const std::string from = match[1];
+        const bool ours = !from.starts_with("/lib/") && !from.starts_with("/usr/lib/") &&
+                          !from.starts_with("/lib64/");
+        if (ours && match[2].str().find(library) != std::string::npos) {
+            found.push_back(match[3]);
+        }
+    }
+    return found;
+}
+
+// Xlib is loaded with the game, which calls it on X11; on Wayland none of its functions may run.
+// The dynamic linker binds a function at its first call, so those bound are those called.
+TEST_F(WestonTest, NothingOfXlibIsCalled) {
+    const auto bindings = Scratch("bindings");
+    StartGame({"LD_DEBUG=bindings", "LD_DEBUG_OUTPUT=" + bindings.string(), "LD_BIND_NOW="});
+    std::optional<Game> game = watch_->NextLeftAloneStep();
+    ASSERT_TRUE(game.has_value());
+    watch_->ExpectSteering(*game, {{"Up", Heading::Up}, {"Down", Heading::Down}});
+    ClickCloseBox();
+    const auto status = game_->WaitForExit(kPatience);
+    ASSERT_TRUE(status.has_value()) << "the game did not end when its close box was clicked";
+
+    std::string log;
+    for (const auto& entry : std::filesystem::directory_iterator(Scratch(""))) {
+        if (entry.path().filename().string().starts_with("bindings.")) {
+            log += ReadFile(entry.path());
+        }
+    }
+    // The report lists the game's calls into SDL, or it would prove nothing.
+    ASSERT_THAT(BindingsOfTheGame(log, "libSDL2"), testing::Contains("SDL_CreateWindow"))
+        << "the dynamic linker reported no binding of the game's";
+    EXPECT_THAT(BindingsOfTheGame(log, "libX11"), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace waylandtest

@@ -1,0 +1,222 @@
+#include "WestonTest.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace waylandtest {
+namespace {
+
+// The name weston gives its output's window on the X server.
+constexpr const char* kOutputWindow = "Weston Compositor - screen0";
+
+// Where the output shows pixels of the form's colour, which only the game's client area has:
+// the compositor's background, the window's frame and the cursor are of other colours.
+std::optional<winsys::Rect> FindClient(const Pixels& output, winsys::Size size) {
+    int left = INT_MAX;
+    int top = INT_MAX;
+    int right = INT_MIN;
+    int bottom = INT_MIN;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            if (output[static_cast<std::size_t>(y * size.width + x)] == kButtonFace) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    if (left > right) {
+        return std::nullopt;
+    }
+    return winsys::Rect{left, top, right, bottom};
+}
+
+// The board as the game shows it before the first tick, or at a step of a game left alone.
+bool ShowsAGame(const Pixels& board) {
+    return board == Game{}.Picture() || LeftAloneStepShowing(board).has_value();
+}
+
+}  // namespace
+
+std::string FindProgram(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::istringstream directories(path != nullptr ? path : "");
+    for (std::string directory; std::getline(directories, directory, ':');) {
+        const auto candidate = std::filesystem::path(directory) / name;
+        if (std::filesystem::is_regular_file(candidate) && access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+    }
+    return {};
+}
+
+std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+int Occurrences(const std::string& in, const std::string& text) {
+    int count = 0;
+    for (auto at = in.find(text); at != std::string::npos; at = in.find(text, at + text.size())) {
+        ++count;
+    }
+    return count;
+}
+
+void WestonTest::SetUp() {
+    const char* display = std::getenv("WESTON_X_DISPLAY");
+    if (display == nullptr || *display == '\0') {
+        if (FindProgram("weston").empty()) {
+            GTEST_SKIP() << "weston is not installed (scripts/deps installs it)";
+        }
+        FAIL() << "these tests need a compositor of their own: run them through "
+                  "scripts/with-wayland";
+    }
+    ASSERT_EQ(std::getenv("DISPLAY"), nullptr)
+        << "DISPLAY is set: the game would find an X server instead of the compositor";
+    x_ = std::make_unique<XDisplay>(display);
+    output_ = x_->FindByName(kOutputWindow);
+    ASSERT_NE(output_, 0u) << "weston's output is not on the X server " << display;
+    const winsys::Rect bounds = x_->Bounds(output_);
+    outputSize_ = {bounds.Width(), bounds.Height()};
+    const char* background = std::getenv("WESTON_BACKGROUND");
+    ASSERT_NE(background, nullptr) << "scripts/with-wayland names no background colour";
+    background_ = static_cast<std::uint32_t>(std::stoul(background, nullptr, 16));
+    // Keys go to weston wherever the pointer is. Weston draws the pointer over whatever lies
+    // beneath, so it rests on the output's last pixel, where little of it shows, but to click.
+    x_->Focus(output_);
+    pointerRest_ = {outputSize_.width - 1, outputSize_.height - 1};
+    MovePointerAway();
+
+    std::string pattern = (std::filesystem::temp_directory_path() / "snake-wayland-XXXXXX");
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << "no scratch directory";
+    scratch_ = pattern;
+}
+
+void WestonTest::TearDown() {
+    watch_.reset();
+    game_.reset();
+    if (!scratch_.empty()) {
+        std::filesystem::remove_all(scratch_);
+    }
+}
+
+std::filesystem::path WestonTest::Scratch(const std::string& name) const {
+    return scratch_ / name;
+}
+
+void WestonTest::StartGame(const std::vector<std::string>& environment) {
+    watch_.reset();
+    game_.reset();
+    // The window of a game that an earlier test ended may still be on the output for a moment,
+    // and would be taken for the new one.
+    const winsys::Rect pointer = PointerArea();
+    ASSERT_TRUE(WaitUntil([&] {
+        const Pixels output = GrabOutput();
+        for (int y = 0; y < outputSize_.height; ++y) {
+            for (int x = 0; x < outputSize_.width; ++x) {
+                const bool underPointer = x >= pointer.left && x < pointer.right &&
+                                          y >= pointer.top && y < pointer.bottom;
+                if (output[static_cast<std::size_t>(y * outputSize_.width + x)] != background_ &&
+                    !underPointer) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    })) << "the output shows more than its background before the game starts";
+
+    Program::Launch launch;
+    launch.environment = environment;
+    launch.output = Scratch("game");
+    game_ = std::make_unique<Program>(GameUnderTest(), launch);
+
+    std::optional<winsys::Rect> found;
+    const bool shown = WaitUntil([&] {
+        if (game_->HasExited()) {
+            return true;
+        }
+        found = FindClient(GrabOutput(), outputSize_);
+        return found && ShowsAGame(x_->Grab(
+                            output_, {found->left + kBoardCorner.x, found->top + kBoardCorner.y,
+                                      found->left + kBoardCorner.x + kBoardWidth,
+                                      found->top + kBoardCorner.y + kBoardHeight}));
+    });
+    ASSERT_FALSE(game_->HasExited())
+        << "the game ended at start-up with " << DescribeStatus(*game_->WaitForExit(0ms))
+        << "; it printed:\n"
+        << ReadFile(Scratch("game"));
+    ASSERT_TRUE(shown) << "the game's first picture never came on the output";
+    client_ = *found;
+    watch_ = std::make_unique<BoardWatch>(*x_, [this] { return GrabBoard(); });
+
+    // A window that opened under the pointer sends it to the opposite corner, and shows the
+    // form's colour there once weston has drawn the pointer anew: the board lies far from that
+    // corner of the client area.
+    const winsys::Rect covered = winsys::Intersect(client_, PointerArea());
+    if (!covered.IsEmpty()) {
+        pointerRest_ = {0, 0};
+        MovePointerAway();
+        ASSERT_TRUE(WaitUntil([&] {
+            const Pixels pixels = x_->Grab(output_, covered);
+            return std::all_of(pixels.begin(), pixels.end(),
+                               [](std::uint32_t pixel) { return pixel == kButtonFace; });
+        })) << "the pointer stays drawn over the game's window";
+    }
+}
+
+bool WestonTest::WaitForText(const std::filesystem::path& file, const std::string& text,
+                             int count) {
+    return WaitUntil([&] { return Occurrences(ReadFile(file), text) >= count; });
+}
+
+Pixels WestonTest::GrabOutput() const {
+    return x_->Grab(output_, {0, 0, outputSize_.width, outputSize_.height});
+}
+
+Pixels WestonTest::GrabClient() const {
+    return x_->Grab(output_, client_);
+}
+
+Pixels WestonTest::GrabBoard() const {
+    const int left = client_.left + kBoardCorner.x;
+    const int top = client_.top + kBoardCorner.y;
+    return x_->Grab(output_, {left, top, left + kBoardWidth, top + kBoardHeight});
+}
+
+void WestonTest::ClickAt(winsys::Point point) {
+    const winsys::Rect bounds = x_->Bounds(output_);
+    x_->MoveMouse(bounds.left + point.x, bounds.top + point.y);
+    x_->Button(1, true);
+    x_->Button(1, false);
+    MovePointerAway();
+}
+
+void WestonTest::ClickCloseBox() {
+    // The title bar is 24 pixels high, right above the client area; its boxes are 32 pixels
+    // wide, the close box last.
+    ClickAt({client_.right - 16, client_.top - 12});
+}
+
+void WestonTest::MovePointerAway() {
+    const winsys::Rect bounds = x_->Bounds(output_);
+    x_->MoveMouse(bounds.left + pointerRest_.x, bounds.top + pointerRest_.y);
+}
+
+winsys::Rect WestonTest::PointerArea() const {
+    // The pointer's picture reaches a few pixels either way of the point it rests on.
+    constexpr int kReach = 32;
+    return winsys::Intersect({pointerRest_.x - kReach, pointerRest_.y - kReach,
+                              pointerRest_.x + kReach, pointerRest_.y + kReach},
+                             {0, 0, outputSize_.width, outputSize_.height});
+}
+
+}  // namespace waylandtest
