@@ -49,7 +49,8 @@ screenshot: deps
 	cmake --build --preset release --target snake snake_screenshot
 	scripts/screenshot build/release docs/screenshot.png
 
-# The SDL host and end-to-end suites ten times in a row on a busy machine; not part of `test`.
+# The SDL host, end-to-end and Wayland suites ten times in a row on a busy machine; not part of
+# `test`.
 test-stress: deps build-release
 	scripts/stress 10 release
 
