@@ -27,7 +27,7 @@ public:
 
 // However the window is closed, the game ends with exit code 0 and leaves no process behind.
 TEST_P(WaylandCloseTest, ClosingTheWindowEndsTheGameCleanly) {
-    StartGame();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     ASSERT_TRUE(watch_->NextLeftAloneStep().has_value()) << "the game is not playing";
 
     GetParam().close(*this);

@@ -27,7 +27,7 @@ int KeyboardEvents(const std::string& log, const std::string& event) {
 // No click first: the compositor gives the window the keyboard as it opens, and the window
 // gives it to the board.
 TEST_F(WestonTest, ArrowKeysSteer) {
-    StartGame();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     std::optional<Game> game = watch_->NextLeftAloneStep();
     ASSERT_TRUE(game.has_value());
     watch_->ExpectSteering(*game, kTurns);
@@ -40,7 +40,7 @@ TEST_F(WestonTest, KeyHeldAsAnotherWindowTakesTheKeyboardDoesNotSteer) {
     const std::string stdbuf = FindProgram("stdbuf");
     const std::string other = FindProgram("weston-eventdemo");
     ASSERT_FALSE(stdbuf.empty() || other.empty()) << "stdbuf or weston-eventdemo is missing";
-    StartGame({"WAYLAND_DEBUG=client"});
+    ASSERT_NO_FATAL_FAILURE(StartGame({"WAYLAND_DEBUG=client"}));
     const auto gameLog = Scratch("game");
     std::optional<Game> game = watch_->NextLeftAloneStep();
     ASSERT_TRUE(game.has_value());

@@ -13,7 +13,7 @@ using testing::HasSubstr;
 // The first picture is the whole client area: the form's colour, and the board at its place,
 // white until the first tick. With no frame told of, the client has the form's whole size.
 TEST_F(WestonTest, FirstPictureFillsAClientAreaOfTheFormsSize) {
-    StartGame();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
     EXPECT_EQ(client_.Width(), kClientSize.width);
     EXPECT_EQ(client_.Height(), kClientSize.height);
 
@@ -37,7 +37,7 @@ TEST_F(WestonTest, FirstPictureFillsAClientAreaOfTheFormsSize) {
 // window's title, and the desktop entry's name as its app ID, by which the desktop finds the
 // entry's name and icon.
 TEST_F(WestonTest, WindowHasTheFormsCaptionAndTheDesktopEntrysAppId) {
-    StartGame({"WAYLAND_DEBUG=client"});
+    ASSERT_NO_FATAL_FAILURE(StartGame({"WAYLAND_DEBUG=client"}));
     const std::string log = ReadFile(Scratch("game"));
     EXPECT_THAT(log, HasSubstr(".set_title(\"Form1\")"));
     EXPECT_THAT(log, HasSubstr(".set_app_id(\"" SNAKE_APP_ID "\")"));
@@ -71,7 +71,8 @@ std::vector<std::string> BindingsOfTheGame(const std::string& log, const std::st
 // The dynamic linker binds a function at its first call, so those bound are those called.
 TEST_F(WestonTest, NothingOfXlibIsCalled) {
     const auto bindings = Scratch("bindings");
-    StartGame({"LD_DEBUG=bindings", "LD_DEBUG_OUTPUT=" + bindings.string(), "LD_BIND_NOW="});
+    ASSERT_NO_FATAL_FAILURE(
+        StartGame({"LD_DEBUG=bindings", "LD_DEBUG_OUTPUT=" + bindings.string(), "LD_BIND_NOW="}));
     std::optional<Game> game = watch_->NextLeftAloneStep();
     ASSERT_TRUE(game.has_value());
     watch_->ExpectSteering(*game, {{"Up", Heading::Up}, {"Down", Heading::Down}});
