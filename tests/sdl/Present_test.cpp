@@ -50,8 +50,23 @@ protected:
         return {bounds.Width(), bounds.Height()};
     }
 
-    // What the screen shows of the client area, once the window manager has let it be seen.
-    std::vector<Pixel> Shown(Rect area) { return x_.Grab(opened_.client, area); }
+    // What the screen shows of the client area once it shows `expected`, or after a while: a
+    // present may send its pixels without waiting for the X server, and the test's own
+    // connection may see them a moment later.
+    std::vector<Pixel> Shown(Rect area, const std::vector<Pixel>& expected) {
+        std::vector<Pixel> shown;
+        WaitUntil([&] {
+            shown = x_.Grab(opened_.client, area);
+            return shown == expected;
+        });
+        return shown;
+    }
+
+    // The same for the whole of `picture` that `area` covers.
+    void ExpectShown(const Surface& picture, Rect area) {
+        const std::vector<Pixel> expected = PixelsOf(picture, area);
+        EXPECT_EQ(Shown(area, expected), expected);
+    }
 
     Opened opened_;
     Size client_;
@@ -60,7 +75,7 @@ protected:
 TEST_F(PresentTest, PresentedPixelsReachTheScreen) {
     const Surface picture = Pattern(client_, 0);
     host_->Present(opened_.window, picture, All(client_));
-    EXPECT_EQ(Shown(All(client_)), PixelsOf(picture, All(client_)));
+    ExpectShown(picture, All(client_));
 }
 
 TEST_F(PresentTest, OnlyTheDirtyAreaIsCopied) {
@@ -70,18 +85,55 @@ TEST_F(PresentTest, OnlyTheDirtyAreaIsCopied) {
     const Rect dirty{10, 20, 60, 45};
     host_->Present(opened_.window, second, dirty);
 
-    const std::vector<Pixel> shown = Shown(All(client_));
-    const std::vector<Pixel> before = PixelsOf(first, All(client_));
-    int wrong = 0;
-    for (int y = 0; y < client_.height; ++y) {
-        for (int x = 0; x < client_.width; ++x) {
-            const auto index = static_cast<std::size_t>(y * client_.width + x);
-            const bool inside =
-                x >= dirty.left && x < dirty.right && y >= dirty.top && y < dirty.bottom;
-            wrong += shown[index] != (inside ? 0x123456 : before[index]);
+    std::vector<Pixel> expected = PixelsOf(first, All(client_));
+    for (int y = dirty.top; y < dirty.bottom; ++y) {
+        for (int x = dirty.left; x < dirty.right; ++x) {
+            expected[static_cast<std::size_t>(y * client_.width + x)] = 0x123456;
         }
     }
+    const std::vector<Pixel> shown = Shown(All(client_), expected);
+    int wrong = 0;
+    for (std::size_t i = 0; i < expected.size() && i < shown.size(); ++i) {
+        wrong += shown[i] != expected[i];
+    }
+    EXPECT_EQ(shown.size(), expected.size());
     EXPECT_EQ(wrong, 0);
+}
+
+// Each picture differs from the one before in a different way; whichever way its pixels go to
+// the screen, the screen shows each whole.
+TEST_F(PresentTest, EveryPictureOfASeriesIsShownWhole) {
+    const auto withCells = [](Surface picture, const std::vector<Point>& cells, Pixel colour) {
+        for (const Point cell : cells) {
+            for (int y = cell.y; y < cell.y + 10; ++y) {
+                for (int x = cell.x; x < cell.x + 10; ++x) {
+                    picture.Row(y)[x] = colour;
+                }
+            }
+        }
+        return picture;
+    };
+    const Surface first = Pattern(client_, 0);
+    const Surface second = Pattern(client_, 50);
+    const Point nearCorner{20, 30};
+    const Point farCorner{client_.width - 40, client_.height - 30};
+    struct Step {
+        const char* what;
+        Surface picture;
+    };
+    const Step steps[] = {
+        {"the first picture", first},
+        {"one cell changed", withCells(first, {nearCorner}, 0x00FF00)},
+        {"everything changed", second},
+        {"two cells far apart changed", withCells(second, {nearCorner, farCorner}, 0xFF0000)},
+        {"nothing changed", withCells(second, {nearCorner, farCorner}, 0xFF0000)},
+        {"the cells back as they were", second},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        host_->Present(opened_.window, step.picture, All(client_));
+        ExpectShown(step.picture, All(client_));
+    }
 }
 
 // The window surface is made anew when the window's size changes; the next picture must fill
@@ -97,7 +149,7 @@ TEST_F(PresentTest, AfterAResizeTheWholeNewSizeIsShown) {
 
     const Surface picture = Pattern(bigger, 99);
     host_->Present(opened_.window, picture, Rect{0, 0, 1, 1});
-    EXPECT_EQ(Shown(All(bigger)), PixelsOf(picture, All(bigger)));
+    ExpectShown(picture, All(bigger));
 }
 
 TEST_F(PresentTest, UserResizeLeadsToAWholePictureToo) {
@@ -109,7 +161,7 @@ TEST_F(PresentTest, UserResizeLeadsToAWholePictureToo) {
 
     const Surface picture = Pattern(resized->client, 7);
     host_->Present(opened_.window, picture, Rect{5, 5, 6, 6});
-    EXPECT_EQ(Shown(All(resized->client)), PixelsOf(picture, All(resized->client)));
+    ExpectShown(picture, All(resized->client));
 }
 
 // Pixels the X server lost to a window on top are sent again with the next picture.
@@ -126,18 +178,18 @@ TEST_F(PresentTest, ExposedWindowIsReportedAndRepaintedWhole) {
     ASSERT_TRUE(WaitFor<ExposeEvent>().has_value());
 
     host_->Present(opened_.window, picture, Rect{0, 0, 1, 1});
-    EXPECT_EQ(Shown(All(client_)), PixelsOf(picture, All(client_)));
+    ExpectShown(picture, All(client_));
 }
 
 TEST_F(PresentTest, SurfaceLargerOrSmallerThanTheWindowShowsWhatFits) {
     const Surface large = Pattern({client_.width + 50, client_.height + 30}, 5);
     host_->Present(opened_.window, large, All({large.Width(), large.Height()}));
-    EXPECT_EQ(Shown(All(client_)), PixelsOf(large, All(client_)));
+    ExpectShown(large, All(client_));
 
     const Surface small = Pattern({40, 30}, 11);
     host_->Present(opened_.window, small, Rect{-10, -10, 1000, 1000});
-    EXPECT_EQ(Shown(All({40, 30})), PixelsOf(small, All({40, 30})));
-    EXPECT_EQ(Shown({40, 0, client_.width, 30}), PixelsOf(large, {40, 0, client_.width, 30}));
+    ExpectShown(small, All({40, 30}));
+    ExpectShown(large, {40, 0, client_.width, 30});
 }
 
 TEST_F(PresentTest, UnknownWindowIsRefused) {

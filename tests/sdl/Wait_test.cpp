@@ -71,11 +71,13 @@ TEST_F(WaitTest, InputEndsTheWaitEarly) {
     }
 }
 
-// A present waits for the X server's answer, and the events that arrive before it are read
-// with it: they are no longer on the connection, and the wait must not sleep through them.
+// A present of many pixels waits for the X server's answer, and the events that arrive before
+// it are read with it: they are no longer on the connection, and the wait must not sleep
+// through them.
 TEST_F(WaitTest, EventsReadWhilePresentingEndTheWait) {
     x_.Tap("a");
-    host_->Present(opened_.window, Surface(10, 10, 0xFFFFFF), Rect{0, 0, 10, 10});
+    const Surface picture(kMainWindow.Width(), kMainWindow.Height(), 0xFFFFFF);
+    host_->Present(opened_.window, picture, Rect{0, 0, picture.Width(), picture.Height()});
     const Millis start = host_->Now();
     host_->Wait(start + 20000);
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/sdl/PictureChanges.h"
 #include "snake/winsys/sdl/SdlError.h"
 #include "snake/winsys/sdl/SdlKeys.h"
 #include "snake/winsys/sdl/X11.h"
@@ -419,31 +420,60 @@ void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
     if (target == nullptr) {
         throw SdlError("Cannot draw into the window: " + SdlReason());
     }
-    // A window surface made anew, after a resize, holds nothing of earlier pictures.
-    Rect area = target == window.shown ? dirty : Rect{0, 0, surface.Width(), surface.Height()};
+    // The window surface keeps what the screen shows; one made anew, after a resize, or one
+    // whose pixels the screen lost, holds nothing of that.
+    const bool kept = target == window.shown;
+    Rect area = kept ? dirty : Rect{0, 0, surface.Width(), surface.Height()};
     area = Intersect(area, Rect{0, 0, std::min(surface.Width(), target->w),
                                 std::min(surface.Height(), target->h)});
     if (area.IsEmpty()) {
         return;
     }
 
+    // In the picture's own layout, only the pixels that differ from those shown go to the
+    // screen: a tick of the game changes a few cells of a board it draws whole.
+    const bool sameLayout = target->format->format == SDL_PIXELFORMAT_RGB888;
     const bool locked = SDL_MUSTLOCK(target);
     if (locked && SDL_LockSurface(target) != 0) {
         throw SdlError("Cannot draw into the window: " + SdlReason());
     }
-    auto* destination = static_cast<Uint8*>(target->pixels) +
-                        static_cast<std::ptrdiff_t>(area.top) * target->pitch +
-                        static_cast<std::ptrdiff_t>(area.left) * target->format->BytesPerPixel;
-    const int converted = SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888,
-                                            surface.Row(area.top) + area.left,
-                                            surface.Width() * static_cast<int>(sizeof(Pixel)),
-                                            target->format->format, destination, target->pitch);
+    std::vector<Rect> changed{area};
+    int converted = 0;
+    if (kept && sameLayout) {
+        changed =
+            CopyChanges(surface, area, target->pixels, static_cast<std::size_t>(target->pitch));
+    } else {
+        auto* destination = static_cast<Uint8*>(target->pixels) +
+                            static_cast<std::ptrdiff_t>(area.top) * target->pitch +
+                            static_cast<std::ptrdiff_t>(area.left) * target->format->BytesPerPixel;
+        converted = SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888,
+                                      surface.Row(area.top) + area.left,
+                                      surface.Width() * static_cast<int>(sizeof(Pixel)),
+                                      target->format->format, destination, target->pitch);
+    }
     if (locked) {
         SDL_UnlockSurface(target);
     }
-    const SDL_Rect rect{area.left, area.top, area.Width(), area.Height()};
-    if (converted != 0 || SDL_UpdateWindowSurfaceRects(window.sdl, &rect, 1) != 0) {
+    // Until the screen has them, the surface's pixels are not what it shows.
+    window.shown = nullptr;
+    if (converted != 0) {
         throw SdlError("Cannot show the window's picture: " + SdlReason());
+    }
+    // A few pixels go in requests that need no answer. SDL's own present sends the pixels
+    // through memory shared with the X server and waits for the server to have read them:
+    // a round trip, and a second wake-up of the program in a tick.
+    const bool sent =
+        !changed.empty() && sameLayout && PixelCount(changed) <= kUnansweredPixels &&
+        x11::PutPixels(window.sdl, target->pixels, target->w, target->h, target->pitch, changed);
+    if (!sent && !changed.empty()) {
+        std::vector<SDL_Rect> rects;
+        for (const Rect& rect : changed) {
+            rects.push_back(SDL_Rect{rect.left, rect.top, rect.Width(), rect.Height()});
+        }
+        if (SDL_UpdateWindowSurfaceRects(window.sdl, rects.data(),
+                                         static_cast<int>(rects.size())) != 0) {
+            throw SdlError("Cannot show the window's picture: " + SdlReason());
+        }
     }
     window.shown = target;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -79,6 +80,10 @@ private:
     // How long the events read from the screen count as news: within that, asking for events
     // again takes those SDL has queued and does not read the connection.
     static constexpr Millis kReadEvery = 2;
+
+    // The most pixels a present sends without waiting for the X server: as many as the
+    // connection takes at once, so that sending them never waits either.
+    static constexpr std::size_t kUnansweredPixels = 16 * 1024;
 
     // Takes the next event SDL has queued already, without reading the connection.
     static bool TakeQueued(SDL_Event& event);

@@ -7,6 +7,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -152,6 +153,38 @@ std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> 
         timeout ? static_cast<int>(std::clamp<std::int64_t>(*timeout, 0, INT_MAX)) : -1;
     pollfd connection{ConnectionNumber(display), POLLIN, 0};
     return poll(&connection, 1, milliseconds) > 0;
+}
+
+bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, int pitch,
+               const std::vector<Rect>& areas) {
+    const auto handle = HandleOf(window);
+    if (!handle) {
+        return false;
+    }
+    Display* display = handle->display;
+    constexpr int kDepth = 24;
+    // Xlib makes the image as the server lays out pixels of that depth, and swaps the bytes of
+    // an image in the other byte order as it sends it.
+    XImage* image = XCreateImage(
+        display, nullptr, kDepth, ZPixmap, 0, static_cast<char*>(const_cast<void*>(pixels)),
+        static_cast<unsigned>(width), static_cast<unsigned>(height), 32, pitch);
+    if (image == nullptr) {
+        return false;
+    }
+    const bool fits = image->bits_per_pixel == 32;
+    if (fits) {
+        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+        GC gc = XCreateGC(display, handle->window, 0, nullptr);
+        for (const Rect& area : areas) {
+            XPutImage(display, handle->window, gc, image, area.left, area.top, area.left, area.top,
+                      static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
+        }
+        XFreeGC(display, gc);
+        XFlush(display);
+    }
+    image->data = nullptr;  // the caller's
+    XDestroyImage(image);
+    return fits;
 }
 
 std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "snake/winsys/Geometry.h"
 
@@ -27,6 +28,14 @@ void IgnoreWakeUpsOfDestroyedWindows();
 // already by Xlib and not yet taken. A signal may end the sleep early with false. One read
 // (which finds nothing as a rule) and one poll(): the least that blocking takes.
 std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> timeout);
+
+// Sends `areas` of a picture straight to the window, in requests that need no answer, so that
+// nothing waits for the X server. The picture is `width` x `height` pixels of 32 bits,
+// 0x00RRGGBB in the machine's byte order, rows `pitch` bytes apart; the window's depth must be
+// 24, as it is when SDL gives the window a surface of that layout. False, with nothing sent,
+// when the window is not on X11 or the server does not keep such pixels in 32 bits.
+bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, int pitch,
+               const std::vector<Rect>& areas);
 
 // Asks the window manager, for a window not yet shown, how wide its frame will be, and waits
 // up to `patience` for the answer. No frame when there is no window manager; nothing when it
