@@ -459,11 +459,11 @@ void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
     if (converted != 0) {
         throw SdlError("Cannot show the window's picture: " + SdlReason());
     }
-    // A few pixels go in requests that need no answer. SDL's own present sends the pixels
-    // through memory shared with the X server and waits for the server to have read them:
-    // a round trip, and a second wake-up of the program in a tick.
+    // On X11 a few pixels go in requests that need no answer. SDL's own present sends the
+    // pixels through memory shared with the X server and waits for the server to have read
+    // them: a round trip, and a second wake-up of the program in a tick.
     const bool sent =
-        !changed.empty() && sameLayout && PixelCount(changed) <= kUnansweredPixels &&
+        onX11_ && !changed.empty() && sameLayout && PixelCount(changed) <= kUnansweredPixels &&
         x11::PutPixels(window.sdl, target->pixels, target->w, target->h, target->pitch, changed);
     if (!sent && !changed.empty()) {
         std::vector<SDL_Rect> rects;
