@@ -157,6 +157,12 @@ void TForm::WndProc(TMessage& Message) {
         case winsys::WM_QUERYENDSESSION:
             Message.Result = 1;  // no objection
             return;
+        case winsys::WM_ENDSESSION:
+            // The program ends with the session, as after a close of its main form.
+            if (Message.WParam != 0 && Application->MainForm() == this) {
+                Application->Terminate();
+            }
+            return;
         default:
             TScrollingWinControl::WndProc(Message);
             return;

@@ -44,7 +44,8 @@ enum TFormStyle : std::uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 // framework's defaults, then the form description stored under its class name, then runs
 // OnCreate. It is hidden until shown. When it becomes active it gives the keyboard focus to its
 // active control, choosing the first tab stop the first time; Tab, Shift+Tab and the arrows move
-// the focus among its controls. Closing the main form ends the application.
+// the focus among its controls. Closing the main form ends the application, and so does the
+// end of the session (log-off, shut-down), to which a form raises no objection.
 class SNAKE_EXPORT TForm : public TScrollingWinControl {
 public:
     // Hidden, with the framework's defaults. Make a form through CreateForm, which then reads

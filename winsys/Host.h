@@ -80,8 +80,12 @@ struct ExposeEvent {
     HostWindow window{};
 };
 
-using HostEvent =
-    std::variant<KeyEvent, MouseEvent, ActivateEvent, CloseEvent, ResizeEvent, ExposeEvent>;
+// The session ends: the user logs off or the system shuts down, and the program is asked to
+// end with it. For every window of the program at once.
+struct EndSessionEvent {};
+
+using HostEvent = std::variant<KeyEvent, MouseEvent, ActivateEvent, CloseEvent, ResizeEvent,
+                               ExposeEvent, EndSessionEvent>;
 
 class SNAKE_EXPORT Host {
 public:

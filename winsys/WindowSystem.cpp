@@ -439,6 +439,26 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
         if (const HWND hwnd = FindByHost(mouse->window); hwnd != HWND::Null) {
             HandleScrollMouse(Get(hwnd), *mouse);
         }
+    } else if (std::holds_alternative<EndSessionEvent>(event)) {
+        EndSession();
+    }
+}
+
+// Every top-level window is asked first; only when none objects does the session end for them
+// all. Either way each is told the outcome.
+void WindowSystem::EndSession() {
+    const std::vector<HWND> windows = topLevels_;
+    bool agreed = true;
+    for (const HWND hwnd : windows) {
+        if (IsWindow(hwnd) && SendMessage(hwnd, WM_QUERYENDSESSION, 0, 0) == 0) {
+            agreed = false;
+            break;
+        }
+    }
+    for (const HWND hwnd : windows) {
+        if (IsWindow(hwnd)) {
+            SendMessage(hwnd, WM_ENDSESSION, agreed ? 1 : 0, 0);
+        }
     }
 }
 

@@ -171,6 +171,7 @@ private:
 
     void PumpHostEvents();
     void TranslateHostEvent(const HostEvent& event);
+    void EndSession();
     void HandleScrollMouse(Window& window, const MouseEvent& mouse);
     void ScrollByWheel(Window& window, const MouseEvent& mouse);
     void PressScrollBar(Window& window, Point at);

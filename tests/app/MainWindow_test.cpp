@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "snake/app/Unit1.h"
@@ -272,12 +273,45 @@ TEST_F(MainWindow, MaximisingKeepsTheBoardInPlace) {
     EXPECT_FALSE(System().IsScrollBarShown(Form1->Handle(), ScrollBar::Vertical));
 }
 
-TEST_F(MainWindow, CloseRequestEndsTheLoop) {
-    host.RequestClose(Window());
-    Application->Run();
-    EXPECT_TRUE(Application->Terminated());
+// The two ways the program is told to end: its window's close box (or whatever else the user
+// closes it with), and the end of the session at log-off or shut-down.
+struct Ending {
+    const char* name;
+    void (*tell)(winsys::HeadlessHost& Host);
+};
+
+const Ending kEndings[] = {
+    {"CloseRequest", [](winsys::HeadlessHost& Host) { Host.RequestClose(Host.LastWindow()); }},
+    {"EndOfSession", [](winsys::HeadlessHost& Host) { Host.EndSession(); }},
+};
+
+// Runs the loop as Run does, but gives up once the host's clock has gone a minute on: a program
+// that fails to end fails the test instead of ticking for ever. True when the loop ended.
+bool RunForAMinute(winsys::HeadlessHost& Host) {
+    Application->MainForm()->Show();
+    const winsys::Millis Limit = Host.Now() + 60000;
+    while (!Application->Terminated() && Host.Now() < Limit) {
+        Application->HandleMessage();
+    }
+    return Application->Terminated();
+}
+
+void PrintTo(const Ending& ending, std::ostream* out) {
+    *out << ending.name;
+}
+
+class MainWindowEnding : public MainWindow, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(MainWindowEnding, EndsTheLoop) {
+    GetParam().tell(host);
+    EXPECT_TRUE(RunForAMinute(host));
     EXPECT_TRUE(Form1->HandleAllocated());  // destroyed only when the application frees it
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowEnding, ::testing::ValuesIn(kEndings),
+                         [](const ::testing::TestParamInfo<Ending>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 
@@ -325,28 +359,41 @@ protected:
 };
 
 TEST(MainWindowShutDown, BoardIsDestroyedOnceAfterTheWindowAndNothingStepsAfterTheLoop) {
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(ending.name);
+        winsys::HeadlessHost& Host = testing_support::ResetProcessState();
+        TWatchedBoard::ResetCounts();
+        TBoardWatchingForm1* Form = nullptr;
+        Application->CreateForm(Form);
+        Form->Show();
+        Application->ProcessMessages();
+        Host.Advance(400);
+        Application->ProcessMessages();
+        ASSERT_EQ(TWatchedBoard::Steps, 1);
+
+        ending.tell(Host);
+        ASSERT_TRUE(RunForAMinute(Host));
+        Host.Advance(4000);  // the loop has ended: no tick is handled any more
+
+        // At exit the application frees what it owns: the window, and with it the board.
+        delete Form;
+        EXPECT_EQ(TWatchedBoard::Steps, 1);
+        EXPECT_EQ(TWatchedBoard::Destroyed, 1);
+        EXPECT_TRUE(TWatchedBoard::ParentWindowWasGone);
+        EXPECT_TRUE(TWatchedBoard::OwnWindowWasGone);
+        EXPECT_EQ(System().TimerCount(), 0u);
+        EXPECT_TRUE(Host.Window(Host.LastWindow()).destroyed);
+    }
+}
+
+// Told to end before the loop runs, while the window is still being made, the program ends as
+// soon as the loop starts, having shown its window.
+TEST(MainWindowStartUp, EndOfSessionBeforeTheLoopEndsItAtOnce) {
     winsys::HeadlessHost& Host = testing_support::ResetProcessState();
-    TWatchedBoard::ResetCounts();
-    TBoardWatchingForm1* Form = nullptr;
-    Application->CreateForm(Form);
-    Form->Show();
-    Application->ProcessMessages();
-    Host.Advance(400);
-    Application->ProcessMessages();
-    ASSERT_EQ(TWatchedBoard::Steps, 1);
-
-    Host.RequestClose(Host.LastWindow());
-    Application->Run();
-    Host.Advance(4000);  // the loop has ended: no tick is handled any more
-
-    // At exit the application frees what it owns: the window, and with it the board.
-    delete Form;
-    EXPECT_EQ(TWatchedBoard::Steps, 1);
-    EXPECT_EQ(TWatchedBoard::Destroyed, 1);
-    EXPECT_TRUE(TWatchedBoard::ParentWindowWasGone);
-    EXPECT_TRUE(TWatchedBoard::OwnWindowWasGone);
-    EXPECT_EQ(System().TimerCount(), 0u);
-    EXPECT_TRUE(Host.Window(Host.LastWindow()).destroyed);
+    Host.EndSession();
+    Application->CreateForm(Form1);
+    EXPECT_TRUE(RunForAMinute(Host));
+    EXPECT_EQ(Host.Window(Host.LastWindow()).state, ShowState::Normal);
 }
 
 TEST(MainWindowStartUp, FailingBoardIsReportedAndTheWindowOpensWithoutIt) {

@@ -22,6 +22,9 @@ public:
         if (message == WM_WINDOWPOSCHANGED && onPosChanged) {
             onPosChanged(*reinterpret_cast<const WINDOWPOS*>(lParam));
         }
+        if (message == WM_QUERYENDSESSION && objectToEndSession) {
+            return 0;
+        }
         if (message == WM_WINDOWPOSCHANGING && refuseSize) {
             reinterpret_cast<WINDOWPOS*>(lParam)->flags |= SWP_NOSIZE;
             return 0;
@@ -44,8 +47,20 @@ public:
         return count;
     }
 
+    // The wParam of each `message` received, in order.
+    std::vector<WPARAM> WParams(UINT message) const {
+        std::vector<WPARAM> found;
+        for (const MSG& msg : received) {
+            if (msg.message == message) {
+                found.push_back(msg.wParam);
+            }
+        }
+        return found;
+    }
+
     std::vector<MSG> received;
     bool refuseSize = false;
+    bool objectToEndSession = false;
     std::function<void(const WINDOWPOS&)> onPosChanged;
 
 private:
@@ -381,6 +396,45 @@ TEST_F(WindowSystemTest, CloseRequestDestroysTheWindowAndItsChildrenWithTheirTim
     EXPECT_EQ(child_handler.Count(WM_DESTROY), 1);
     EXPECT_EQ(system.TimerCount(), 0u);
     EXPECT_TRUE(host.Window(host.LastWindow()).destroyed);
+}
+
+// The end of the session asks every top-level window, shown or not, until one objects, and
+// then tells each whether the session ends. Child windows are not asked, and nothing is
+// destroyed: what the end means is the windows' own business.
+TEST_F(WindowSystemTest, EndOfSessionAsksTheTopLevelWindowsAndTellsEachTheOutcome) {
+    struct Case {
+        const char* name;
+        bool firstObjects;
+        bool secondObjects;
+        int secondAsked;
+        WPARAM ends;
+    };
+    for (const Case& c :
+         {Case{"no objection", false, false, 1, 1}, Case{"the last one objects", false, true, 1, 0},
+          Case{"the first one objects", true, false, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        Recorder first;
+        Recorder second;
+        Recorder child;
+        const HWND one = MakeTopLevel(first);
+        const HWND two = MakeTopLevel(second, false);
+        MakeChild(one, child, {0, 0, 10, 10});
+        first.objectToEndSession = c.firstObjects;
+        second.objectToEndSession = c.secondObjects;
+        Pump();
+
+        host.EndSession();
+        Pump();
+        EXPECT_EQ(first.Count(WM_QUERYENDSESSION), 1);
+        EXPECT_EQ(second.Count(WM_QUERYENDSESSION), c.secondAsked);
+        EXPECT_EQ(first.WParams(WM_ENDSESSION), std::vector<WPARAM>{c.ends});
+        EXPECT_EQ(second.WParams(WM_ENDSESSION), std::vector<WPARAM>{c.ends});
+        EXPECT_EQ(child.Count(WM_QUERYENDSESSION) + child.Count(WM_ENDSESSION), 0);
+        EXPECT_TRUE(system.IsWindow(one));
+        EXPECT_TRUE(system.IsWindow(two));
+        system.DestroyWindow(one);
+        system.DestroyWindow(two);
+    }
 }
 
 TEST_F(WindowSystemTest, ScrollBarsTakeRoomAndTurnClicksIntoScrollRequests) {

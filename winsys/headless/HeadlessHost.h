@@ -64,6 +64,7 @@ public:
     void ReleaseKey(Word key, Modifiers modifiers = {});
     void Activate(HostWindow window, bool active) { Queue(ActivateEvent{window, active}); }
     void RequestClose(HostWindow window) { Queue(CloseEvent{window}); }
+    void EndSession() { Queue(EndSessionEvent{}); }
     // The user resizes, maximises or restores the window.
     void UserResize(HostWindow window, Size client, ShowState state = ShowState::Normal);
     void Mouse(HostWindow window, MouseAction action, Point position, std::int32_t wheel = 0);

@@ -483,7 +483,14 @@ void SdlHost::DestroyWindow(HostWindow handle) {
     SDL_DestroyWindow(window.sdl);
     windows_.erase(handle);
     std::erase_if(pending_, [handle](const HostEvent& event) {
-        return std::visit([handle](const auto& e) { return e.window == handle; }, event);
+        return std::visit(
+            [handle](const auto& e) {
+                if constexpr (requires { e.window; }) {
+                    return e.window == handle;
+                }
+                return false;
+            },
+            event);
     });
 }
 
