@@ -13,11 +13,26 @@ void GameTest::StartGame(bool keepSessionBus) {
     StartProgram(GameUnderTest(), "Form1", keepSessionBus);
 }
 
-void GameTest::StartProgram(const std::string& path, const std::string& caption,
-                            bool keepSessionBus) {
+void GameTest::StartGame(const Program::Launch& launch) {
+    StartProgram(GameUnderTest(), "Form1", launch);
+}
+
+void GameTest::LaunchGame(const Program::Launch& launch) {
     game_.reset();
     client_ = 0;
-    game_ = std::make_unique<Program>(path, keepSessionBus);
+    game_ = std::make_unique<Program>(GameUnderTest(), launch);
+}
+
+void GameTest::StartProgram(const std::string& path, const std::string& caption,
+                            bool keepSessionBus) {
+    StartProgram(path, caption, Program::Launch{{}, {}, {}, keepSessionBus});
+}
+
+void GameTest::StartProgram(const std::string& path, const std::string& caption,
+                            const Program::Launch& launch) {
+    game_.reset();
+    client_ = 0;
+    game_ = std::make_unique<Program>(path, launch);
     const bool shown = WaitUntil([&] {
         if (game_->HasExited()) {
             return true;

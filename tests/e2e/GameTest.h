@@ -29,9 +29,14 @@ protected:
 
     // Starts the game (ending one started before) and waits until its window is on the screen.
     void StartGame(bool keepSessionBus = true);
+    void StartGame(const Program::Launch& launch);
+    // Starts the game, ending one started before, and returns at once.
+    void LaunchGame(const Program::Launch& launch);
     // Starts another program on the board the same way, whose window has `caption` at first.
     void StartProgram(const std::string& path, const std::string& caption,
                       bool keepSessionBus = true);
+    void StartProgram(const std::string& path, const std::string& caption,
+                      const Program::Launch& launch);
     // Waits until the window manager has made the game's window the active one and the window
     // has the keyboard.
     bool WaitUntilActive();

@@ -9,7 +9,9 @@
 
 namespace e2e {
 
-// A program under test, started as a child process, in a process group of its own. The test
+// A program under test, started as a child process, in a process group of its own, with the
+// signals that end a program at their defaults and none blocked, as from a terminal (a test
+// runner may have started the tests with SIGINT ignored). The test
 // process adopts whatever the program leaves orphaned (it is a subreaper), so that a daemon the
 // program started shows up here even after it detached. The destructor ends and reaps whatever
 // is still running, but not the other programs the test started and still holds.

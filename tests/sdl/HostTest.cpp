@@ -43,6 +43,46 @@ int Helper::Join() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+XWindow ShownWithin(const XDisplay& x, const std::string& caption, int tries) {
+    XWindow window = 0;
+    for (int round = 0; round < tries && (window == 0 || !x.IsShown(window)); ++round) {
+        usleep(20000);
+        window = x.FindByName(caption);
+    }
+    return window != 0 && x.IsShown(window) ? window : 0;
+}
+
+bool GoneWithin(const XDisplay& x, const std::string& caption, int tries) {
+    for (int round = 0; round < tries; ++round) {
+        if (x.FindByName(caption) == 0) {
+            return true;
+        }
+        usleep(20000);
+    }
+    return false;
+}
+
+int CloseBoxWithReturn(const std::string& caption) {
+    XDisplay x;
+    const XWindow box = ShownWithin(x, caption, 500);
+    if (box == 0) {
+        return 2;
+    }
+    for (int tries = 0; tries < 5; ++tries) {
+        x.Activate(box);
+        usleep(50000);
+        x.Tap("Return");
+        if (GoneWithin(x, caption, 20)) {
+            return 0;
+        }
+    }
+    x.RequestClose(box);
+    if (!GoneWithin(x, caption, 50)) {
+        x.KillClient(box);
+    }
+    return 3;
+}
+
 HostTest::HostTest() : host_(std::make_unique<SdlHost>()) {}
 
 HostWindowParams HostTest::Params(const std::string& caption, Rect outer) {

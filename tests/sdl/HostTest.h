@@ -40,6 +40,16 @@ private:
     pid_t pid_;
 };
 
+// A window with this caption once it is shown, looking every 20 ms up to `tries` times; 0 when
+// none came.
+XWindow ShownWithin(const XDisplay& x, const std::string& caption, int tries);
+// Whether no window has this caption any more, within `tries` looks 20 ms apart.
+bool GoneWithin(const XDisplay& x, const std::string& caption, int tries);
+// Finds a message box by its caption and closes it as a person would, with Return: 0 when that
+// worked, 2 when no box came. Should Return fail, the box is still closed, so that the test
+// fails rather than hangs: 3.
+int CloseBoxWithReturn(const std::string& caption);
+
 // A host on the test's display, and the test's own connection to watch and drive it. Every
 // wait is a bounded loop that keeps the host's events flowing into a log.
 class HostTest : public ::testing::Test {

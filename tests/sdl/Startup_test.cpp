@@ -127,43 +127,6 @@ TEST(SdlHostStart, LeavesNoProcessBehindWithoutASessionBus) {
     }
 }
 
-bool GoneWithin(const XDisplay& x, const std::string& caption, int tries) {
-    for (int wait = 0; wait < tries; ++wait) {
-        if (x.FindByName(caption) == 0) {
-            return true;
-        }
-        usleep(20000);
-    }
-    return false;
-}
-
-// Finds the box by its caption and closes it as a person would, with Return. Should that fail,
-// the box is still closed, so that the test fails rather than hangs.
-int CloseBoxWithReturn(const std::string& caption) {
-    XDisplay x;
-    XWindow box = 0;
-    for (int tries = 0; tries < 500 && (box == 0 || !x.IsShown(box)); ++tries) {
-        usleep(20000);
-        box = x.FindByName(caption);
-    }
-    if (box == 0) {
-        return 2;
-    }
-    for (int tries = 0; tries < 5; ++tries) {
-        x.Activate(box);
-        usleep(50000);
-        x.Tap("Return");
-        if (GoneWithin(x, caption, 20)) {
-            return 0;
-        }
-    }
-    x.RequestClose(box);
-    if (!GoneWithin(x, caption, 50)) {
-        x.KillClient(box);
-    }
-    return 3;
-}
-
 TEST_F(ManagedHostTest, MessageBoxIsShownUntilTheUserClosesIt) {
     Helper person([] { return CloseBoxWithReturn("Snake trouble"); });
     host_->MessageBox("Snake trouble", "Something went wrong.", MessageIcon::Error);

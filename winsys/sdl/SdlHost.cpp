@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/sdl/EndSignals.h"
 #include "snake/winsys/sdl/PictureChanges.h"
 #include "snake/winsys/sdl/SdlError.h"
 #include "snake/winsys/sdl/SdlKeys.h"
@@ -156,7 +157,7 @@ SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId
         throw SdlError("The screen is already in use by another host in this program");
     }
     KeepAwayFromDBus();
-    // Ctrl+C ends the program as usual; SDL would turn it into a quit event nobody reads.
+    // The signals that end a program are the host's own (see below).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // An ordinary window: it keeps neither the screen saver nor the compositor away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -173,6 +174,7 @@ SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId
         // Every X event is passed on ahead of what SDL makes of it, so that the key events SDL
         // makes up when the keyboard focus moves can be told apart.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        x11::EndAtOnceWhenTheServerIsLost(true);
     } else {
         // Elsewhere SDL has no window surface but through a renderer.
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
@@ -182,6 +184,25 @@ SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId
     for (Uint32 type : {SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_QUIT, SDL_KEYMAPCHANGED, SDL_DROPFILE,
                         SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
         SDL_EventState(type, SDL_IGNORE);
+    }
+
+    // A signal to end reaches the loop as an event of its own, pushed from the thread that
+    // watches for signals. Pushing one wakes SDL's wait; the wait on X11 is woken by the
+    // signals' own wake-up.
+    try {
+        endSessionEvent_ = SDL_RegisterEvents(1);
+        if (endSessionEvent_ == static_cast<Uint32>(-1)) {
+            throw SdlError("Cannot watch for signals: " + SdlReason());
+        }
+        signals_ = std::make_unique<EndSignals>([type = endSessionEvent_] {
+            SDL_Event event{};
+            event.type = type;
+            SDL_PushEvent(&event);
+        });
+    } catch (...) {
+        x11::EndAtOnceWhenTheServerIsLost(false);
+        SDL_Quit();
+        throw;
     }
 }
 
@@ -222,10 +243,12 @@ void SdlHost::OpenScreen(std::string_view appId) {
 }
 
 SdlHost::~SdlHost() {
+    signals_.reset();
     for (auto& [handle, window] : windows_) {
         SDL_DestroyWindow(window.sdl);
     }
     windows_.clear();
+    x11::EndAtOnceWhenTheServerIsLost(false);
     SDL_Quit();
 }
 
@@ -251,7 +274,8 @@ void SdlHost::Wait(std::optional<Millis> until) {
         // On X11 one poll() on the connection, and SDL reads it only when it has brought
         // something: SDL's own wait would read it twice more around the sleep.
         SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
-        if (const auto events = onX11_ ? x11::AwaitEvents(any, left) : std::nullopt) {
+        if (const auto events =
+                onX11_ ? x11::AwaitEvents(any, left, signals_->WakeFd()) : std::nullopt) {
             if (*events) {
                 SDL_PumpEvents();
             }
@@ -497,6 +521,8 @@ void SdlHost::DestroyWindow(HostWindow handle) {
 void SdlHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
     const std::string title(caption);
     const std::string message(text);
+    // On X11 SDL shows the box from a process of its own and waits for it.
+    const EndSignals::ForkedModal modal(*signals_);
     if (SDL_ShowSimpleMessageBox(MessageBoxFlag(icon), title.c_str(), message.c_str(),
                                  SDL_GetKeyboardFocus()) != 0) {
         // No box could be shown (on X11 it needs the core fonts): the message must not be lost.
@@ -604,6 +630,10 @@ void SdlHost::Translate(const SDL_Event& event) {
             TranslateWindowEvent(event);
             break;
         default:
+            if (event.type == endSessionEvent_) {
+                signals_->Drain();
+                pending_.push_back(EndSessionEvent{});
+            }
             break;
     }
 }

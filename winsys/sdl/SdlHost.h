@@ -18,12 +18,16 @@ union SDL_Event;
 
 namespace winsys {
 
+class EndSignals;
 class KeyCodes;
 
 // The host on the real screen, through SDL2: X11 (Xwayland included) where a display is named,
 // else Wayland, or the drivers SDL_VIDEODRIVER names. One at a time per process, used from the
 // thread that made it. Construction throws SdlError when no screen can be reached. On Wayland
 // nothing of Xlib is called, and the compositor places the window where it likes.
+//
+// SIGTERM, SIGHUP and SIGINT end the session (EndSessionEvent), as at log-off, while the host
+// lives; losing the X server ends the program at once with exit code 1.
 //
 // Keys come as the window system numbers them; the key-ups that SDL makes up for keys still
 // held when a window loses the keyboard, and the presses it makes up when one gains it, are not
@@ -102,6 +106,8 @@ private:
     std::deque<HostEvent> pending_;
     std::unique_ptr<KeyCodes> keys_;
     Millis readAt_ = 0;  // when the connection was last read, or found quiet after a sleep
+    std::uint32_t endSessionEvent_ = 0;  // the SDL event type a signal is pushed as
+    std::unique_ptr<EndSignals> signals_;
     RawKey rawKey_ = RawKey::None;
     bool onX11_ = false;  // Xlib is called only then
     bool onWayland_ = false;

@@ -5,10 +5,14 @@
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <poll.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -128,7 +132,34 @@ int IgnoreLostWakeUp(Display* display, XErrorEvent* error) {
     return PreviousErrorHandler != nullptr ? PreviousErrorHandler(display, error) : 0;
 }
 
+XIOErrorHandler PreviousIOErrorHandler = nullptr;
+pid_t Reporter = 0;
+
+// Nothing more can be said to the server, nor can anything be shut down in order: the program
+// ends here, before exit handlers and destructors would talk to the lost server again. A
+// process forked from the program (a message box) ends without a word.
+[[noreturn]] int EndAtOnce(Display* display) {
+    if (getpid() == Reporter) {
+        std::fprintf(stderr, "%s: lost the connection to the display %s\n",
+                     program_invocation_short_name, DisplayString(display));
+    }
+    std::_Exit(1);
+}
+
 }  // namespace
+
+void EndAtOnceWhenTheServerIsLost(bool on) {
+    if (on) {
+        Reporter = getpid();
+        const XIOErrorHandler previous = XSetIOErrorHandler(EndAtOnce);
+        if (previous != EndAtOnce) {
+            PreviousIOErrorHandler = previous;
+        }
+    } else if (Reporter != 0) {
+        XSetIOErrorHandler(PreviousIOErrorHandler);
+        Reporter = 0;
+    }
+}
 
 void IgnoreWakeUpsOfDestroyedWindows() {
     const XErrorHandler previous = XSetErrorHandler(IgnoreLostWakeUp);
@@ -137,7 +168,8 @@ void IgnoreWakeUpsOfDestroyedWindows() {
     }
 }
 
-std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> timeout) {
+std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> timeout,
+                                int alsoWakeOn) {
     const auto handle = HandleOf(window);
     if (!handle) {
         return std::nullopt;
@@ -151,8 +183,8 @@ std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> 
     }
     const int milliseconds =
         timeout ? static_cast<int>(std::clamp<std::int64_t>(*timeout, 0, INT_MAX)) : -1;
-    pollfd connection{ConnectionNumber(display), POLLIN, 0};
-    return poll(&connection, 1, milliseconds) > 0;
+    pollfd ready[] = {{ConnectionNumber(display), POLLIN, 0}, {alsoWakeOn, POLLIN, 0}};
+    return poll(ready, alsoWakeOn >= 0 ? 2 : 1, milliseconds) > 0 && ready[0].revents != 0;
 }
 
 bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, int pitch,
