@@ -1,3 +1,4 @@
+#include <signal.h>
 #include <sys/wait.h>
 
 #include <functional>
@@ -23,6 +24,8 @@ class WaylandCloseTest : public WestonTest, public ::testing::WithParamInterface
 public:
     // What a person at the screen does.
     void ClickCloseBox() { WestonTest::ClickCloseBox(); }
+    // What the desktop does at log-off.
+    void Signal(int number) { kill(game_->Pid(), number); }
 };
 
 // However the window is closed, the game ends with exit code 0 and leaves no process behind.
@@ -47,7 +50,10 @@ TEST_P(WaylandCloseTest, ClosingTheWindowEndsTheGameCleanly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, WaylandCloseTest,
-    ::testing::Values(Closing{"CloseBox", [](WaylandCloseTest& test) { test.ClickCloseBox(); }}),
+    ::testing::Values(
+        Closing{"CloseBox", [](WaylandCloseTest& test) { test.ClickCloseBox(); }},
+        // The signal reaches the loop through the wait, which on Wayland is SDL's own.
+        Closing{"Sigterm", [](WaylandCloseTest& test) { test.Signal(SIGTERM); }}),
     [](const ::testing::TestParamInfo<Closing>& param) { return std::string(param.param.name); });
 
 }  // namespace
