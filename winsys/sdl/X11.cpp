@@ -206,12 +206,18 @@ bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, in
     const bool fits = image->bits_per_pixel == 32;
     if (fits) {
         image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-        GC gc = XCreateGC(display, handle->window, 0, nullptr);
+        // The screen's own graphics context serves a window of the screen's depth; another
+        // needs one of its own, for as long as this present.
+        const int screen = DefaultScreen(display);
+        const bool ownGc = DefaultDepth(display, screen) != kDepth;
+        GC gc = ownGc ? XCreateGC(display, handle->window, 0, nullptr) : DefaultGC(display, screen);
         for (const Rect& area : areas) {
             XPutImage(display, handle->window, gc, image, area.left, area.top, area.left, area.top,
                       static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
         }
-        XFreeGC(display, gc);
+        if (ownGc) {
+            XFreeGC(display, gc);
+        }
         XFlush(display);
     }
     image->data = nullptr;  // the caller's
