@@ -29,16 +29,7 @@ TEST_P(CloseTest, ClosingTheWindowEndsTheGameCleanly) {
     ASSERT_TRUE(NextLeftAloneStep().has_value()) << "the game is not playing";
 
     GetParam().close(x_, client_);
-    const auto status = game_->WaitForExit(kPatience);
-    ASSERT_TRUE(status.has_value()) << "the game is still running after its window was closed";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << DescribeStatus(*status);
-
-    std::vector<std::string> left;
-    const bool none = WaitUntil([&] {
-        left = game_->LeftBehind();
-        return left.empty();
-    });
-    EXPECT_TRUE(none) << "left behind: " << testing::PrintToString(left);
+    EXPECT_TRUE(EndedCleanly(*game_, kPatience));
 }
 
 INSTANTIATE_TEST_SUITE_P(

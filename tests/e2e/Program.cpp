@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "BoardWatch.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -230,6 +232,29 @@ std::string DescribeStatus(int status) {
                strsignal(WTERMSIG(status)) + ")";
     }
     return "wait status " + std::to_string(status);
+}
+
+::testing::AssertionResult EndedCleanly(Program& program, std::chrono::milliseconds limit) {
+    const auto status = program.WaitForExit(limit);
+    if (!status) {
+        return ::testing::AssertionFailure() << "the program is still running";
+    }
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+        return ::testing::AssertionFailure()
+               << "the program ended with " << DescribeStatus(*status);
+    }
+    // Its children may take a moment longer to go.
+    std::vector<std::string> left;
+    const bool none = WaitUntil(
+        [&] {
+            left = program.LeftBehind();
+            return left.empty();
+        },
+        limit);
+    if (!none) {
+        return ::testing::AssertionFailure() << "left behind: " << ::testing::PrintToString(left);
+    }
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace e2e

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <chrono>
@@ -58,5 +59,9 @@ std::string GameUnderTest();
 
 // "exit code N", "killed by signal N", for messages.
 std::string DescribeStatus(int status);
+
+// Whether the program ended within `limit` with exit code 0 and then, soon, left no process
+// behind: how a game ends after a close.
+::testing::AssertionResult EndedCleanly(Program& program, std::chrono::milliseconds limit);
 
 }  // namespace e2e

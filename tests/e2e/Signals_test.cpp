@@ -72,16 +72,8 @@ class SignalTest : public GameTest, public ::testing::WithParamInterface<Signal>
 protected:
     // Exit code 0, the window gone, no process left behind and nothing said on standard error.
     void ExpectEndedAsAfterAClose() {
-        const auto status = game_->WaitForExit(kPatience);
-        ASSERT_TRUE(status.has_value()) << "the game is still running after " << GetParam().name;
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << DescribeStatus(*status);
+        EXPECT_TRUE(EndedCleanly(*game_, kPatience)) << "after " << GetParam().name;
         EXPECT_EQ(x_.FindByName("Form1", game_->Pid()), 0u) << "the window is still there";
-        std::vector<std::string> left;
-        const bool none = WaitUntil([&] {
-            left = game_->LeftBehind();
-            return left.empty();
-        });
-        EXPECT_TRUE(none) << "left behind: " << testing::PrintToString(left);
         EXPECT_EQ(output_.Text(), "");
     }
 

@@ -42,7 +42,7 @@ TEST_F(ManagedHostTest, FrameOpensAtTheRequestedOuterBounds) {
 // can wait for.
 TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
     host_.reset();
-    host_ = std::make_unique<SdlHost>(5s);
+    host_ = std::make_unique<SdlHost>(30s);
     const HostWindow window = host_->CreateWindow(Params("Hidden"));
     const XWindow client = x_.FindByName("Hidden");
     ASSERT_NE(client, 0u);

@@ -34,18 +34,8 @@ TEST_P(WaylandCloseTest, ClosingTheWindowEndsTheGameCleanly) {
     ASSERT_TRUE(watch_->NextLeftAloneStep().has_value()) << "the game is not playing";
 
     GetParam().close(*this);
-    const auto status = game_->WaitForExit(kPatience);
-    ASSERT_TRUE(status.has_value()) << "the game is still running after its window was closed";
-    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-        << DescribeStatus(*status) << "; the game printed:\n"
-        << ReadFile(Scratch("game"));
-
-    std::vector<std::string> left;
-    const bool none = WaitUntil([&] {
-        left = game_->LeftBehind();
-        return left.empty();
-    });
-    EXPECT_TRUE(none) << "left behind: " << testing::PrintToString(left);
+    const ::testing::AssertionResult ended = EndedCleanly(*game_, kPatience);
+    EXPECT_TRUE(ended) << "the game printed:\n" << ReadFile(Scratch("game"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
