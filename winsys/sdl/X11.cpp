@@ -5,6 +5,7 @@
 #include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -149,7 +150,16 @@ pid_t Reporter = 0;
 }  // namespace
 
 void EndAtOnceWhenTheServerIsLost(bool on) {
+    // A write to the lost server's socket would raise SIGPIPE and end the program silently, by
+    // the signal, before Xlib could see the error and call the handler.
+    static struct sigaction PreviousPipeAction {};
     if (on) {
+        if (Reporter == 0) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            sigaction(SIGPIPE, &ignore, &PreviousPipeAction);
+        }
         Reporter = getpid();
         const XIOErrorHandler previous = XSetIOErrorHandler(EndAtOnce);
         if (previous != EndAtOnce) {
@@ -157,6 +167,7 @@ void EndAtOnceWhenTheServerIsLost(bool on) {
         }
     } else if (Reporter != 0) {
         XSetIOErrorHandler(PreviousIOErrorHandler);
+        sigaction(SIGPIPE, &PreviousPipeAction, nullptr);
         Reporter = 0;
     }
 }

@@ -34,7 +34,8 @@ std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> 
 // With `on`, a lost connection to the X server ends the program at once, with one line on
 // stderr and exit code 1. Xlib's own handler calls exit(), whose exit handlers and destructors
 // talk to the lost server again: the loss is printed a second time, or the program hangs. With
-// `on` false, the handler in force before comes back, if this one was in force.
+// `on` false, the handler in force before comes back, if this one was in force. SIGPIPE is
+// ignored meanwhile, so that a write to the lost server reaches the handler as an error.
 void EndAtOnceWhenTheServerIsLost(bool on);
 
 // Sends `areas` of a picture straight to the window, in requests that need no answer, so that
