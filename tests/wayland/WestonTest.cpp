@@ -11,8 +11,9 @@
 namespace waylandtest {
 namespace {
 
-// How long the game may take to show its first picture: built with the sanitizers, with the
-// dynamic linker reporting every binding, on a busy machine, start-up takes seconds.
+// How long a start-up may take, weston's or the game's until its first picture: built with the
+// sanitizers, with the dynamic linker reporting every binding, on a busy machine, it takes
+// seconds.
 constexpr std::chrono::milliseconds kStartUpPatience = 30s;
 
 // The name weston gives its output's window on the X server.
@@ -120,10 +121,11 @@ std::filesystem::path WestonTest::Scratch(const std::string& name) const {
 void WestonTest::StartGame(const std::vector<std::string>& environment) {
     watch_.reset();
     game_.reset();
-    // The window of a game that an earlier test ended may still be on the output for a moment,
-    // and would be taken for the new one.
+    // The output shows only its background once weston's shell has drawn it, which on a busy
+    // machine can take seconds after weston answers, and once the window of a game that an
+    // earlier test ended has gone, which would be taken for the new one.
     const winsys::Rect pointer = PointerArea();
-    ASSERT_TRUE(WaitUntil([&] {
+    const auto onlyBackground = [&] {
         const Pixels output = GrabOutput();
         for (int y = 0; y < outputSize_.height; ++y) {
             for (int x = 0; x < outputSize_.width; ++x) {
@@ -136,7 +138,9 @@ void WestonTest::StartGame(const std::vector<std::string>& environment) {
             }
         }
         return true;
-    })) << "the output shows more than its background before the game starts";
+    };
+    ASSERT_TRUE(WaitUntil(onlyBackground, kStartUpPatience))
+        << "the output shows more than its background before the game starts";
 
     Program::Launch launch;
     // Built with AddressSanitizer, the game checks for leaks as it ends. On Wayland what it
