@@ -159,4 +159,10 @@ void ManagedHostTest::SetUp() {
         << "these tests need a window manager: run them through scripts/with-display";
 }
 
+void NoWindowManager::SetUp() {
+    if (x_.HasWindowManager()) {
+        GTEST_SKIP() << "runs on a display without a window manager";
+    }
+}
+
 }  // namespace sdltest

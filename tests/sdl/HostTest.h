@@ -126,4 +126,11 @@ protected:
     void SetUp() override;
 };
 
+// The tests that need a display without a window manager, which has a CTest entry of its own;
+// they skip on a display with one.
+class NoWindowManager : public HostTest {
+protected:
+    void SetUp() override;
+};
+
 }  // namespace sdltest

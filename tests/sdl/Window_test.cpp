@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "HostTest.h"
 #include "snake/winsys/sdl/SdlError.h"
 
@@ -244,24 +246,50 @@ TEST_F(ManagedHostTest, DestroyedWindowIsGoneAndItsHandleRefused) {
     EXPECT_THROW(host_->DestroyWindow(window), SdlError);
 }
 
-// Run by its own CTest entry, on a display with no window manager.
-TEST(NoWindowManager, WindowIsPlacedAsAskedWithNoFrame) {
-    XDisplay x;
-    if (x.HasWindowManager()) {
-        GTEST_SKIP() << "runs on a display without a window manager";
-    }
-    SdlHost host;
-    HostWindowParams params;
-    params.outer = kMainWindow;
-    params.caption = "Bare";
-    const HostWindow window = host.CreateWindow(params);
-    EXPECT_EQ(host.FrameExtents(window), Margins{});
-    host.ShowWindow(window, ShowState::Normal);
+TEST_F(NoWindowManager, WindowIsPlacedAsAskedWithNoFrame) {
+    const HostWindow window = host_->CreateWindow(Params("Bare"));
+    EXPECT_EQ(host_->FrameExtents(window), Margins{});
+    host_->ShowWindow(window, ShowState::Normal);
 
-    const XWindow client = x.FindByName("Bare");
+    const XWindow client = x_.FindByName("Bare");
     ASSERT_NE(client, 0u);
-    EXPECT_EQ(x.FrameOf(client), client);
-    EXPECT_EQ(x.Bounds(client), kMainWindow);
+    EXPECT_EQ(x_.FrameOf(client), client);
+    EXPECT_EQ(x_.Bounds(client), kMainWindow);
+}
+
+// A busy window manager answers the host's first resize only after the host has asked for a
+// second: the size that answer tells is one the window is no longer to have, and no news to the
+// window system. A size the window is given after the host asked still is. The test plays the
+// window manager, and answers when the host has not read its events.
+TEST_F(NoWindowManager, AnAnswerToAnEarlierResizeIsNoNews) {
+    const Opened opened = Open(Params("Held"), false);
+    ASSERT_NE(opened.client, 0u);
+    ASSERT_TRUE(x_.HoldWindowRequests()) << "another program manages the windows";
+    const auto grantUntilAt = [&](Rect outer) {
+        for (int tries = 0; tries < 500 && x_.Bounds(opened.client) != outer; ++tries) {
+            if (x_.GrantWindowRequests() == 0) {
+                usleep(10000);
+            }
+        }
+        return x_.Bounds(opened.client) == outer;
+    };
+    const auto pumpFor = [&](std::chrono::milliseconds time) {
+        WaitUntil([] { return false; }, time);
+    };
+
+    host_->SetWindowBounds(opened.window, {100, 80, 500, 380});
+    ASSERT_TRUE(grantUntilAt({100, 80, 500, 380}));
+    host_->SetWindowBounds(opened.window, {60, 40, 660, 540});
+    pumpFor(200ms);
+    ASSERT_TRUE(grantUntilAt({60, 40, 660, 540}));
+    pumpFor(200ms);
+    EXPECT_TRUE(Logged<ResizeEvent>().empty())
+        << "reported " << testing::PrintToString(Logged<ResizeEvent>().front().client);
+
+    x_.Resize(opened.client, 420, 330);
+    EXPECT_TRUE(WaitFor<ResizeEvent>([](const ResizeEvent& e) {
+        return e.client == Size{420, 330};
+    }));
 }
 
 }  // namespace

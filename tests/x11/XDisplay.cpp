@@ -359,6 +359,36 @@ void XDisplay::Resize(XWindow client, int width, int height) {
     Sync();
 }
 
+bool XDisplay::HoldWindowRequests() {
+    const ::Window root = DefaultRootWindow(display_);
+    XSelectInput(display_, root, SubstructureRedirectMask);
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display_, root, &attributes) != 0 &&
+           (attributes.your_event_mask & SubstructureRedirectMask) != 0;
+}
+
+int XDisplay::GrantWindowRequests() {
+    Sync();
+    int granted = 0;
+    XEvent event;
+    while (XCheckTypedEvent(display_, ConfigureRequest, &event)) {
+        const XConfigureRequestEvent& request = event.xconfigurerequest;
+        XWindowChanges changes{};
+        changes.x = request.x;
+        changes.y = request.y;
+        changes.width = request.width;
+        changes.height = request.height;
+        changes.border_width = request.border_width;
+        changes.sibling = request.above;
+        changes.stack_mode = request.detail;
+        XConfigureWindow(display_, request.window, static_cast<unsigned>(request.value_mask),
+                         &changes);
+        ++granted;
+    }
+    Sync();
+    return granted;
+}
+
 XWindow XDisplay::CreateWindow(winsys::Rect bounds, const std::string& name,
                                bool overrideRedirect) {
     XSetWindowAttributes attributes{};

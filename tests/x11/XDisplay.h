@@ -88,6 +88,14 @@ public:
     void Iconify(XWindow client);
     void Resize(XWindow client, int width, int height);
 
+    // Takes the window manager's part on a display that has none: from then on, other
+    // programs' requests to move or resize their top-level windows come to this connection and
+    // wait until granted. False when another program has that part.
+    bool HoldWindowRequests();
+    // Carries out, as asked, the requests to move or resize windows that wait; how many there
+    // were.
+    int GrantWindowRequests();
+
     // A window of the tests' own, placed where it asks; an override-redirect one is out of the
     // window manager's hands.
     XWindow CreateWindow(winsys::Rect bounds, const std::string& name, bool overrideRedirect);

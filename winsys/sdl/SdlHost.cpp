@@ -352,9 +352,8 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
                            ? x11::AskFrameExtents(sdl, framePatience_)
                            : std::nullopt;
     window.frameGuess = frame.value_or(Margins{});
-    window.client = ClientSize(params.outer, window.frameGuess);
     window.state = ShowState::Hidden;
-    SDL_SetWindowSize(sdl, window.client.width, window.client.height);
+    SizeClient(window, ClientSize(params.outer, window.frameGuess));
 
     const HostWindow handle = WindowOf(SDL_GetWindowID(sdl));
     windows_.emplace(handle, window);
@@ -409,8 +408,7 @@ void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
     Window& window = Find(handle);
     window.outer = outer;
     window.frameGuess = FrameExtents(handle);
-    window.client = ClientSize(outer, window.frameGuess);
-    SDL_SetWindowSize(window.sdl, window.client.width, window.client.height);
+    SizeClient(window, ClientSize(outer, window.frameGuess));
     window.shown = nullptr;
     if (!onX11_ || !x11::MoveFrame(window.sdl, Point{outer.left, outer.top})) {
         const Margins frame = FrameExtents(handle);
@@ -554,6 +552,10 @@ void SdlHost::Translate(const SDL_Event& event) {
                 rawKey_ = *press ? RawKey::Press : RawKey::Release;
             }
             for (auto& [handle, window] : windows_) {
+                if (window.sizeAsked &&
+                    x11::TellsSizeSince(*event.syswm.msg, window.sdl, *window.sizeAsked)) {
+                    window.sizeAsked.reset();
+                }
                 if (x11::ChangesStateOf(*event.syswm.msg, window.sdl)) {
                     ReportSize(handle, window);
                 }
@@ -677,9 +679,19 @@ void SdlHost::TranslateWindowEvent(const SDL_Event& event) {
     }
 }
 
+void SdlHost::SizeClient(Window& window, Size client) {
+    window.sizeAsked = x11::NextRequestNumber(window.sdl);
+    window.client = client;
+    SDL_SetWindowSize(window.sdl, client.width, client.height);
+}
+
 void SdlHost::ReportSize(HostWindow handle, Window& window) {
-    Size client;
-    SDL_GetWindowSize(window.sdl, &client.width, &client.height);
+    // A window manager may answer a resize after the host has asked for the next one. SDL then
+    // takes the size of that answer for the window's, but it is news to no one.
+    Size client = window.client;
+    if (!window.sizeAsked) {
+        SDL_GetWindowSize(window.sdl, &client.width, &client.height);
+    }
     const ShowState state = StateOf(window.sdl, onX11_);
     if (client != window.client || state != window.state) {
         window.client = client;
@@ -702,8 +714,7 @@ void SdlHost::FitFrame(HostWindow handle, Window& window) {
     if (!untouched || client == window.client) {
         return;
     }
-    SDL_SetWindowSize(window.sdl, client.width, client.height);
-    window.client = client;
+    SizeClient(window, client);
     window.shown = nullptr;
     // News to the window system, which sized the window with the frame it was told then.
     pending_.push_back(ResizeEvent{handle, client, window.state});

@@ -75,6 +75,9 @@ private:
         const SDL_Surface* shown = nullptr;  // the window surface that the last present filled
         Size client;                         // last size and state reported or set
         ShowState state = ShowState::Hidden;
+        // On X11, the request with which the host last sized the client, until the server tells
+        // a size it gave the window since: sizes told before it are older than `client`.
+        std::optional<unsigned long> sizeAsked;
     };
 
     // What the last window-system event that SDL passed through was, so that key events SDL
@@ -98,6 +101,9 @@ private:
     const Window& Find(HostWindow window) const;
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_Event& event);
+    // Sizes the client; the size reported stays `client` until the server tells one it gave the
+    // window since.
+    void SizeClient(Window& window, Size client);
     void ReportSize(HostWindow handle, Window& window);
     void FitFrame(HostWindow handle, Window& window);
 

@@ -457,6 +457,27 @@ bool ChangesFrameExtentsOf(const SDL_SysWMmsg& message, SDL_Window* window) {
     return ChangesProperty(message, window, "_NET_FRAME_EXTENTS");
 }
 
+std::optional<unsigned long> NextRequestNumber(SDL_Window* window) {
+    const auto handle = HandleOf(window);
+    if (!handle) {
+        return std::nullopt;
+    }
+    return XNextRequest(handle->display);
+}
+
+bool TellsSizeSince(const SDL_SysWMmsg& message, SDL_Window* window, unsigned long request) {
+    if (message.subsystem != SDL_SYSWM_X11) {
+        return false;
+    }
+    const XEvent& event = message.msg.x11.event;
+    if (event.type != ConfigureNotify) {
+        return false;
+    }
+    const auto handle = HandleOf(window);
+    return handle && event.xconfigure.window == handle->window &&
+           event.xconfigure.serial >= request;
+}
+
 std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message) {
     if (message.subsystem != SDL_SYSWM_X11) {
         return std::nullopt;

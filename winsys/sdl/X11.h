@@ -93,6 +93,16 @@ bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window);
 // window's frame extents.
 bool ChangesFrameExtentsOf(const SDL_SysWMmsg& message, SDL_Window* window);
 
+// The number that the next request sent on the connection of `window` will carry; nothing when
+// not on X11. Every event carries the number of the last request that the server had carried
+// out when it made the event, so the two tell which came first.
+std::optional<unsigned long> NextRequestNumber(SDL_Window* window);
+
+// Whether a window-system event that SDL passed on tells the window's size as it is after the
+// server carried out request `request` (see NextRequestNumber). A size told earlier is older than
+// what that request asked for.
+bool TellsSizeSince(const SDL_SysWMmsg& message, SDL_Window* window, unsigned long request);
+
 // Whether a window-system event that SDL passed on is a key press (true), a key release
 // (false) or something else (nothing).
 std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message);
