@@ -7,6 +7,15 @@
 #include <exception>
 #include <stdexcept>
 
+namespace winsys {
+void PrintTo(const ResizeEvent& event, std::ostream* out) {
+    static constexpr const char* kStates[] = {"hidden", "normal", "maximized", "minimized"};
+    *out << "window " << static_cast<std::uint32_t>(event.window) << ": ";
+    PrintTo(event.client, out);
+    *out << ", " << kStates[static_cast<int>(event.state)];
+}
+}  // namespace winsys
+
 namespace sdltest {
 
 using namespace winsys;
@@ -84,6 +93,16 @@ int CloseBoxWithReturn(const std::string& caption) {
 }
 
 HostTest::HostTest() : host_(std::make_unique<SdlHost>()) {}
+
+HostTest::~HostTest() {
+    host_.reset();
+    // The X server gives the next connection the ids of this one's windows. A busy window
+    // manager that has not yet seen a window go would take the next test's window for it, and
+    // place it where the old one was.
+    for (int tries = 0; tries < 250 && !x_.WindowManagerSawClosedWindowsGo(); ++tries) {
+        usleep(20000);
+    }
+}
 
 HostWindowParams HostTest::Params(const std::string& caption, Rect outer) {
     HostWindowParams params;

@@ -15,6 +15,11 @@
 #include "x11/PrintGeometry.h"
 #include "x11/XDisplay.h"
 
+namespace winsys {
+// How the tests' failure messages show a size report.
+void PrintTo(const ResizeEvent& event, std::ostream* out);
+}  // namespace winsys
+
 namespace sdltest {
 
 using x11test::XDisplay;
@@ -60,6 +65,7 @@ public:
     };
 
     HostTest();
+    ~HostTest() override;
 
     static winsys::HostWindowParams Params(const std::string& caption,
                                            winsys::Rect outer = kMainWindow);

@@ -80,6 +80,7 @@ TEST_F(ManagedHostTest, SetWindowBoundsMovesTheFrameAndSizesTheClient) {
     const auto [window, client] = Open("Form1");
     const XWindow frame = x_.FrameOf(client);
     ASSERT_TRUE(WaitUntil([&] { return x_.Bounds(frame) == kMainWindow; }));
+    const std::size_t reportsBefore = Logged<ResizeEvent>().size();
 
     for (const Rect outer : {Rect{300, 200, 700, 500}, Rect{50, 60, 650, 560}}) {
         SCOPED_TRACE(testing::PrintToString(outer));
@@ -89,7 +90,8 @@ TEST_F(ManagedHostTest, SetWindowBoundsMovesTheFrameAndSizesTheClient) {
         EXPECT_EQ(x_.Bounds(client), Inside(outer, host_->FrameExtents(window)));
     }
     // The size the host was told of is no news to report back.
-    EXPECT_TRUE(Logged<ResizeEvent>().empty());
+    EXPECT_EQ(Logged<ResizeEvent>().size(), reportsBefore)
+        << testing::PrintToString(Logged<ResizeEvent>());
 }
 
 TEST_F(ManagedHostTest, CaptionChangesWhileTheWindowIsShown) {
@@ -283,8 +285,7 @@ TEST_F(NoWindowManager, AnAnswerToAnEarlierResizeIsNoNews) {
     pumpFor(200ms);
     ASSERT_TRUE(grantUntilAt({60, 40, 660, 540}));
     pumpFor(200ms);
-    EXPECT_TRUE(Logged<ResizeEvent>().empty())
-        << "reported " << testing::PrintToString(Logged<ResizeEvent>().front().client);
+    EXPECT_TRUE(Logged<ResizeEvent>().empty()) << testing::PrintToString(Logged<ResizeEvent>());
 
     x_.Resize(opened.client, 420, 330);
     EXPECT_TRUE(WaitFor<ResizeEvent>([](const ResizeEvent& e) {

@@ -89,6 +89,14 @@ bool XDisplay::HasWindowManager() const {
     return !Longs(DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", "WINDOW").empty();
 }
 
+bool XDisplay::WindowManagerSawClosedWindowsGo() const {
+    const auto managed = Longs(DefaultRootWindow(display_), "_NET_CLIENT_LIST", "WINDOW");
+    return std::all_of(managed.begin(), managed.end(), [&](long window) {
+        XWindowAttributes attributes;
+        return XGetWindowAttributes(display_, static_cast<XWindow>(window), &attributes) != 0;
+    });
+}
+
 winsys::Size XDisplay::ScreenSize() const {
     return {DisplayWidth(display_, DefaultScreen(display_)),
             DisplayHeight(display_, DefaultScreen(display_))};

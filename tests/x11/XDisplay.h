@@ -32,6 +32,9 @@ public:
     XDisplay& operator=(const XDisplay&) = delete;
 
     bool HasWindowManager() const;
+    // Whether every window that the window manager lists as its own still exists: it has seen
+    // each closed one go, and will not take a new window that gets its id for the old one.
+    bool WindowManagerSawClosedWindowsGo() const;
     winsys::Size ScreenSize() const;
 
     // The first window, in the whole tree, whose WM_NAME or _NET_WM_NAME is `name` and, when `pid`
