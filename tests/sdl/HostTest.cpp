@@ -73,7 +73,7 @@ bool GoneWithin(const XDisplay& x, const std::string& caption, int tries) {
 
 int CloseBoxWithReturn(const std::string& caption) {
     XDisplay x;
-    const XWindow box = ShownWithin(x, caption, 500);
+    const XWindow box = ShownWithin(x, caption, kLooksForABox);
     if (box == 0) {
         return 2;
     }

@@ -45,6 +45,11 @@ private:
     pid_t pid_;
 };
 
+// How many looks, 20 ms apart, a helper takes for a message box to come: a minute. On a busy
+// machine the box can take many seconds, and one that comes after the helper gave up would keep
+// the test waiting for good.
+inline constexpr int kLooksForABox = 3000;
+
 // A window with this caption once it is shown, looking every 20 ms up to `tries` times; 0 when
 // none came.
 XWindow ShownWithin(const XDisplay& x, const std::string& caption, int tries);

@@ -78,7 +78,7 @@ TEST_P(EndSignalTest, TakesAMessageBoxAwayAndEndsTheSession) {
     const int signal = GetParam().number;
     Helper sender([signal] {
         XDisplay x;
-        if (ShownWithin(x, "Snake ends", 500) == 0) {
+        if (ShownWithin(x, "Snake ends", kLooksForABox) == 0) {
             return 2;
         }
         kill(getppid(), signal);
