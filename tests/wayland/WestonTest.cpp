@@ -125,22 +125,33 @@ void WestonTest::StartGame(const std::vector<std::string>& environment) {
     // machine can take seconds after weston answers, and once the window of a game that an
     // earlier test ended has gone, which would be taken for the new one.
     const winsys::Rect pointer = PointerArea();
+    std::size_t others = 0;  // pixels of another colour, outside the pointer
+    std::string firstOther;
     const auto onlyBackground = [&] {
         const Pixels output = GrabOutput();
+        others = 0;
         for (int y = 0; y < outputSize_.height; ++y) {
             for (int x = 0; x < outputSize_.width; ++x) {
+                const std::uint32_t pixel =
+                    output[static_cast<std::size_t>(y * outputSize_.width + x)];
                 const bool underPointer = x >= pointer.left && x < pointer.right &&
                                           y >= pointer.top && y < pointer.bottom;
-                if (output[static_cast<std::size_t>(y * outputSize_.width + x)] != background_ &&
-                    !underPointer) {
-                    return false;
+                if (pixel == background_ || underPointer) {
+                    continue;
                 }
+                if (others == 0) {
+                    std::ostringstream where;
+                    where << "(" << x << ", " << y << ") is 0x" << std::hex << pixel;
+                    firstOther = where.str();
+                }
+                ++others;
             }
         }
-        return true;
+        return others == 0;
     };
     ASSERT_TRUE(WaitUntil(onlyBackground, kStartUpPatience))
-        << "the output shows more than its background before the game starts";
+        << "the output shows more than its background before the game starts: " << others
+        << " pixels of another colour, the first at " << firstOther;
 
     Program::Launch launch;
     // Built with AddressSanitizer, the game checks for leaks as it ends. On Wayland what it
