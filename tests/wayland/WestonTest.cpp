@@ -128,6 +128,11 @@ void WestonTest::StartGame(const std::vector<std::string>& environment) {
     std::size_t others = 0;  // pixels of another colour, outside the pointer
     std::string firstOther;
     const auto onlyBackground = [&] {
+        if (others > 0) {
+            // weston draws the pointer where it last heard of it: on a busy machine it can miss
+            // a move.
+            MovePointerAway();
+        }
         const Pixels output = GrabOutput();
         others = 0;
         for (int y = 0; y < outputSize_.height; ++y) {
@@ -236,6 +241,10 @@ void WestonTest::ClickCloseBox() {
 
 void WestonTest::MovePointerAway() {
     const winsys::Rect bounds = x_->Bounds(output_);
+    // From the pixel beside it, so that the pointer moves, and weston hears of it, even when the
+    // X server has it there already.
+    x_->MoveMouse(bounds.left + pointerRest_.x + (pointerRest_.x > 0 ? -1 : 1),
+                  bounds.top + pointerRest_.y);
     x_->MoveMouse(bounds.left + pointerRest_.x, bounds.top + pointerRest_.y);
 }
 
