@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/wait.h>
 
 #include <functional>
 #include <string>

@@ -434,17 +434,22 @@ void SetFrameFunctions(SDL_Window* window, bool sizeable, bool minimizeBox, bool
 
 namespace {
 
-bool ChangesProperty(const SDL_SysWMmsg& message, SDL_Window* window, const char* property) {
-    if (message.subsystem != SDL_SYSWM_X11) {
-        return false;
+// The X event that SDL passed on, when it is one of `type`; nothing otherwise.
+const XEvent* XEventOf(const SDL_SysWMmsg& message, int type) {
+    if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != type) {
+        return nullptr;
     }
-    const XEvent& event = message.msg.x11.event;
-    if (event.type != PropertyNotify) {
+    return &message.msg.x11.event;
+}
+
+bool ChangesProperty(const SDL_SysWMmsg& message, SDL_Window* window, const char* property) {
+    const XEvent* event = XEventOf(message, PropertyNotify);
+    if (event == nullptr) {
         return false;
     }
     const auto handle = HandleOf(window);
-    return handle && event.xproperty.window == handle->window &&
-           event.xproperty.atom == AtomOf(handle->display, property);
+    return handle && event->xproperty.window == handle->window &&
+           event->xproperty.atom == AtomOf(handle->display, property);
 }
 
 }  // namespace
@@ -466,30 +471,23 @@ std::optional<unsigned long> NextRequestNumber(SDL_Window* window) {
 }
 
 bool TellsSizeSince(const SDL_SysWMmsg& message, SDL_Window* window, unsigned long request) {
-    if (message.subsystem != SDL_SYSWM_X11) {
-        return false;
-    }
-    const XEvent& event = message.msg.x11.event;
-    if (event.type != ConfigureNotify) {
+    const XEvent* event = XEventOf(message, ConfigureNotify);
+    if (event == nullptr) {
         return false;
     }
     const auto handle = HandleOf(window);
-    return handle && event.xconfigure.window == handle->window &&
-           event.xconfigure.serial >= request;
+    return handle && event->xconfigure.window == handle->window &&
+           event->xconfigure.serial >= request;
 }
 
 std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message) {
-    if (message.subsystem != SDL_SYSWM_X11) {
-        return std::nullopt;
+    if (XEventOf(message, KeyPress) != nullptr) {
+        return true;
     }
-    switch (message.msg.x11.event.type) {
-        case KeyPress:
-            return true;
-        case KeyRelease:
-            return false;
-        default:
-            return std::nullopt;
+    if (XEventOf(message, KeyRelease) != nullptr) {
+        return false;
     }
+    return std::nullopt;
 }
 
 }  // namespace winsys::x11
