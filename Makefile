@@ -5,7 +5,7 @@ TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test deps deps-fuzz format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
 
 play: deps
 	cmake --preset release >/dev/null
@@ -20,6 +20,9 @@ test: deps
 deps:
 	@scripts/deps
 
+deps-fuzz:
+	@scripts/deps fuzz
+
 $(BUILDS): build-%:
 	cmake --preset $* >/dev/null
 	cmake --build --preset $*
@@ -28,7 +31,7 @@ $(TESTS): test-%: build-%
 	ctest --preset $*
 
 # The fuzzer adds what it finds to a scratch copy of the seed corpus, never to the committed one.
-test-fuzz: build-fuzz
+test-fuzz: deps-fuzz build-fuzz
 	rm -rf $(FUZZ_DIR)/corpus
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
 	cp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
