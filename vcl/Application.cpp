@@ -3,7 +3,6 @@
 #include <cctype>
 #include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "snake/vcl/Exception.h"
 #include "snake/vcl/Form.h"
@@ -22,12 +21,6 @@ std::string TitleFromExecutable(const std::string& Path) {
 }
 
 namespace {
-
-std::string ExecutablePath() {
-    std::error_code Error;
-    const auto Path = std::filesystem::read_symlink("/proc/self/exe", Error);
-    return Error ? std::string() : Path.string();
-}
 
 std::unique_ptr<TApplication> MakeApplication() {
     // The window system is made first so that it outlives the application object, which frees
@@ -48,11 +41,14 @@ void RenewApplicationForTests() {
     Application = TheApplication.get();
 }
 
-TApplication::TApplication(TComponent* AOwner)
-    : TComponent(AOwner), FTitle(TitleFromExecutable(ExecutablePath())) {}
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 TApplication::~TApplication() {
     DestroyComponents();
+}
+
+std::string TApplication::Title() const {
+    return FTitle ? *FTitle : TitleFromExecutable(winsys::System().ExecutablePath());
 }
 
 void TApplication::Initialize() {
@@ -79,7 +75,7 @@ void TApplication::HandleException(TObject*) {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-    winsys::System().MessageBox(FTitle, E.what(), winsys::MessageIcon::Error);
+    winsys::System().MessageBox(Title(), E.what(), winsys::MessageIcon::Error);
 }
 
 void TApplication::ProcessMessage(const winsys::MSG& Msg) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 
 #include "snake/vcl/Component.h"
@@ -22,8 +23,9 @@ public:
     ~TApplication() override;
 
     // By default the executable's file name without its folder, cut at its first dot, with
-    // every character after the first in lower case.
-    const std::string& Title() const { return FTitle; }
+    // every character after the first in lower case. The host tells the file, so the default
+    // is that of the host installed when the title is read.
+    std::string Title() const;
     void SetTitle(const std::string& Value) { FTitle = Value; }
 
     // Loads the icon from the resource MAINICON, when the program has one.
@@ -60,7 +62,7 @@ private:
 
     void FormCreated(TForm* Form);
 
-    std::string FTitle;
+    std::optional<std::string> FTitle;
     TIcon FIcon;
     TForm* FMainForm = nullptr;
     bool FTerminated = false;

@@ -92,6 +92,9 @@ public:
     virtual ~Host() = default;
 
     virtual Millis Now() const = 0;  // monotonic
+    // The program's executable file, which the application's default title is made from; empty
+    // where the host cannot tell.
+    virtual std::string ExecutablePath() const { return {}; }
     // Returns when input is pending or `until` has passed; with no `until`, only for input.
     virtual void Wait(std::optional<Millis> until) = 0;
     virtual std::optional<HostEvent> NextEvent() = 0;

@@ -132,6 +132,8 @@ public:
     LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon);
+    // The program's executable file, as the host tells it; empty where it cannot.
+    std::string ExecutablePath() const { return host_->ExecutablePath(); }
 
 private:
     struct Window;

@@ -113,5 +113,18 @@ TEST(ApplicationTitle, ComesFromTheExecutableName) {
     EXPECT_EQ(TitleFromExecutable("/x/.hidden"), "");
 }
 
+// The application object is made before the program installs its host; the title must still be
+// the one for the file that host tells, and a title set by hand stands whatever the host says.
+TEST(ApplicationTitle, IsThatOfTheExecutableTheInstalledHostTells) {
+    winsys::HeadlessHost& Host = testing_support::ResetApplicationAndHost();
+    Host.SetExecutablePath("/usr/games/snake");
+    EXPECT_EQ(Application->Title(), "snake");
+    Host.SetExecutablePath("/opt/games/Snake.EXE");
+    EXPECT_EQ(Application->Title(), "Snake");
+    Application->SetTitle("Board");
+    Host.SetExecutablePath("/usr/games/snake");
+    EXPECT_EQ(Application->Title(), "Board");
+}
+
 }  // namespace
 }  // namespace vcl

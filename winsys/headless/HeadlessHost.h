@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "snake/winsys/Export.h"
@@ -40,6 +41,8 @@ public:
     // Clock
     Millis Now() const override { return now_; }
     void Advance(Millis by) { now_ += by; }
+    // None, unless a test sets one.
+    std::string ExecutablePath() const override { return executablePath_; }
 
     // With pending input, returns at once; otherwise the clock jumps to `until`. With neither
     // input nor `until`, nothing could ever happen: that is an error, not a hang.
@@ -57,6 +60,7 @@ public:
 
     // Settings
     void SetFrameExtents(Margins frame) { frame_ = frame; }
+    void SetExecutablePath(std::string path) { executablePath_ = std::move(path); }
 
     // Input, queued as the host would report it
     void Queue(HostEvent event) { events_.push_back(std::move(event)); }
@@ -80,6 +84,7 @@ private:
     static void CatchUp(WindowRecord& record);
 
     Millis now_ = 0;
+    std::string executablePath_;
     Margins frame_;
     Size screen_{1024, 768};  // what a maximised window fills
     std::deque<HostEvent> events_;

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "snake/winsys/Export.h"
@@ -54,6 +55,7 @@ public:
     SdlHost& operator=(const SdlHost&) = delete;
 
     Millis Now() const override;
+    std::string ExecutablePath() const override;  // through /proc
     void Wait(std::optional<Millis> until) override;
     std::optional<HostEvent> NextEvent() override;
 
