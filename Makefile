@@ -5,7 +5,7 @@ TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps deps-fuzz format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test deps deps-fuzz deps-windows windows package-windows format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
 
 play: deps
 	cmake --preset release >/dev/null
@@ -22,6 +22,9 @@ deps:
 
 deps-fuzz:
 	@scripts/deps fuzz
+
+deps-windows:
+	@scripts/deps windows
 
 $(BUILDS): build-%:
 	cmake --preset $* >/dev/null
@@ -51,6 +54,15 @@ screenshot: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target snake snake_screenshot
 	scripts/screenshot build/release docs/screenshot.png
+
+# The game for 64-bit Windows, cross-built: build/windows/app/snake.exe, and the zip with it.
+windows: deps-windows
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows --target snake
+
+package-windows: deps-windows
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows --target package_windows
 
 # The SDL host, end-to-end and Wayland suites ten times in a row on a busy machine; not part of
 # `test`.

@@ -32,6 +32,7 @@ public:
     Win32Host& operator=(const Win32Host&) = delete;
 
     Millis Now() const override;
+    std::string ExecutablePath() const override;
     void Wait(std::optional<Millis> until) override;
     std::optional<HostEvent> NextEvent() override;
 

@@ -1,0 +1,522 @@
+#include "snake/winsys/win32/Win32Host.h"
+
+#include <algorithm>
+#include <chrono>
+#include <deque>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "snake/winsys/WindowSystem.h"
+#include "snake/winsys/win32/Win32Icon.h"
+#include "snake/winsys/win32/Win32Text.h"
+
+// After the window system's headers: the platform's macros would rename their functions.
+#include <windows.h>
+#undef CreateWindow
+#undef MessageBox
+
+namespace winsys {
+
+struct Win32Host::State {
+    struct Window {
+        ::HWND hwnd = nullptr;
+        HICON icon = nullptr;
+    };
+
+    static LRESULT CALLBACK WindowProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleApplication(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void AskToEndSession();
+    ::HWND EnsureApplicationWindow(const HostWindowParams& params);
+    void MinimizeApplication();
+    const Window& Find(HostWindow window) const;
+    HostWindow FindByNative(::HWND hwnd) const;
+    void Queue(HostEvent event) { events.push_back(std::move(event)); }
+    // The messages the host takes: once the session is asked to end, none that another program
+    // sends.
+    UINT TakenMessages() const;
+
+    HINSTANCE instance = GetModuleHandleW(nullptr);
+    std::map<HostWindow, Window> windows;
+    std::uint32_t lastWindow = 0;
+    ::HWND application = nullptr;
+    HICON applicationIcon = nullptr;
+    std::deque<HostEvent> events;
+    // The show command the process was started with, for the first window shown.
+    std::optional<WORD> startupShow;
+    bool sessionEnding = false;
+};
+
+namespace {
+
+constexpr const wchar_t* kWindowClass = L"snake.Window";
+constexpr const wchar_t* kApplicationClass = L"snake.Application";
+
+void RegisterClass(const wchar_t* name, WNDPROC procedure, HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    // No background brush: the window system paints every pixel of the client area.
+    windowClass.lpszClassName = name;
+    if (RegisterClassExW(&windowClass) == 0 && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) {
+        throw std::runtime_error("the window classes cannot be registered: " + LastError());
+    }
+}
+
+DWORD StyleFor(const HostWindowParams& params) {
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+    if (params.sizeable) {
+        style |= WS_THICKFRAME;
+    }
+    if (params.minimizeBox) {
+        style |= WS_MINIMIZEBOX;
+    }
+    if (params.maximizeBox) {
+        style |= WS_MAXIMIZEBOX;
+    }
+    return style;
+}
+
+Size ClientSizeOf(::HWND hwnd) {
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    return {client.right - client.left, client.bottom - client.top};
+}
+
+Modifiers HeldNow() {
+    // The state as of the message being handled, as the platform keeps it for each message.
+    return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
+}
+
+Point ClientPoint(LPARAM lParam) {
+    return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
+}
+
+bool IsMinimizeCommand(WORD show) {
+    return show == SW_SHOWMINIMIZED || show == SW_MINIMIZE || show == SW_SHOWMINNOACTIVE ||
+           show == SW_FORCEMINIMIZE;
+}
+
+}  // namespace
+
+LRESULT CALLBACK Win32Host::State::WindowProc(::HWND hwnd, UINT message, WPARAM wParam,
+                                              LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    // The message sent to a window while it is being made carries the host, which it keeps.
+    auto* host = reinterpret_cast<State*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (host == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    if (hwnd == host->application) {
+        return host->HandleApplication(hwnd, message, wParam, lParam);
+    }
+    return host->Handle(hwnd, host->FindByNative(hwnd), message, wParam, lParam);
+}
+
+LRESULT Win32Host::State::Handle(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam,
+                                 LPARAM lParam) {
+    // While the window is being made the window system does not know it yet.
+    const bool known = window != HostWindow::None;
+    switch (message) {
+        case WM_KEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYDOWN:
+        case WM_SYSKEYUP: {
+            const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+            Modifiers held = HeldNow();
+            held.alt = (HIWORD(lParam) & KF_ALTDOWN) != 0;
+            const bool repeat = down && (HIWORD(lParam) & KF_REPEAT) != 0;
+            if (known) {
+                Queue(KeyEvent{window, down, static_cast<Word>(wParam), held, repeat});
+            }
+            // Alt+F4 and the window menu's keys stay the platform's.
+            if (message == WM_SYSKEYDOWN || message == WM_SYSKEYUP) {
+                return DefWindowProcW(hwnd, message, wParam, lParam);
+            }
+            return 0;
+        }
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_MOUSEMOVE:
+            if (message == WM_LBUTTONDOWN) {
+                SetCapture(hwnd);  // a held scroll bar follows the mouse out of the window
+            } else if (message == WM_LBUTTONUP) {
+                ReleaseCapture();
+            }
+            if (known) {
+                const MouseAction action = message == WM_LBUTTONDOWN ? MouseAction::Press
+                                           : message == WM_LBUTTONUP ? MouseAction::Release
+                                                                     : MouseAction::Move;
+                Queue(MouseEvent{window, action, ClientPoint(lParam)});
+            }
+            return 0;
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL: {
+            POINT at{static_cast<std::int16_t>(LOWORD(lParam)),
+                     static_cast<std::int16_t>(HIWORD(lParam))};
+            ScreenToClient(hwnd, &at);
+            // Away from the user is positive either way; a sideways wheel scrolls as Shift does.
+            const int notches = GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA;
+            const bool sideways =
+                message == WM_MOUSEHWHEEL || (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0;
+            if (known && notches != 0) {
+                Queue(MouseEvent{window,
+                                 MouseAction::Wheel,
+                                 {at.x, at.y},
+                                 message == WM_MOUSEHWHEEL ? -notches : notches,
+                                 sideways});
+            }
+            return 0;
+        }
+        case WM_ACTIVATE:
+            if (known) {
+                Queue(ActivateEvent{window, LOWORD(wParam) != WA_INACTIVE});
+            }
+            return 0;
+        case WM_SYSCOMMAND:
+            // The application, not the window, goes to the task bar.
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                MinimizeApplication();
+                return 0;
+            }
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        case WM_CLOSE:
+            if (known) {
+                Queue(CloseEvent{window});
+            }
+            return 0;
+        case WM_SIZE:
+            if (known) {
+                const ShowState state = wParam == SIZE_MAXIMIZED   ? ShowState::Maximized
+                                        : wParam == SIZE_MINIMIZED ? ShowState::Minimized
+                                                                   : ShowState::Normal;
+                Queue(ResizeEvent{window, ClientSizeOf(hwnd), state});
+            }
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;  // the window system paints every pixel; erasing first would flicker
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            BeginPaint(hwnd, &paint);
+            EndPaint(hwnd, &paint);
+            if (known) {
+                Queue(ExposeEvent{window});
+            }
+            return 0;
+        }
+        case WM_QUERYENDSESSION:
+            AskToEndSession();
+            return TRUE;
+        case WM_ENDSESSION:
+            return 0;
+        default:
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
+    switch (message) {
+        case WM_ACTIVATE:
+            // A click on the task-bar button activates the window the user last worked in.
+            if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
+                const ::HWND last = GetLastActivePopup(hwnd);
+                if (last != hwnd && IsWindowVisible(last) && IsWindowEnabled(last)) {
+                    SetActiveWindow(last);
+                }
+            }
+            return 0;
+        case WM_CLOSE:
+            // Close on the task-bar button's menu closes the window the user works in.
+            if (const ::HWND last = GetLastActivePopup(hwnd); last != hwnd) {
+                PostMessageW(last, WM_CLOSE, 0, 0);
+            }
+            return 0;
+        case WM_QUERYENDSESSION:
+            AskToEndSession();
+            return TRUE;
+        case WM_ENDSESSION:
+            return 0;
+        default:
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+void Win32Host::State::AskToEndSession() {
+    if (!sessionEnding) {
+        sessionEnding = true;
+        Queue(EndSessionEvent{});
+    }
+}
+
+UINT Win32Host::State::TakenMessages() const {
+    return sessionEnding ? QS_INPUT | QS_POSTMESSAGE | QS_PAINT | QS_TIMER | QS_HOTKEY
+                         : QS_ALLINPUT;
+}
+
+::HWND Win32Host::State::EnsureApplicationWindow(const HostWindowParams& params) {
+    if (application != nullptr) {
+        return application;
+    }
+    // No size, so it shows nothing but its task-bar button. Shown without the start-up show
+    // command, which is the main window's.
+    application = CreateWindowExW(0, kApplicationClass, Widen(params.title).c_str(),
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                                  nullptr, nullptr, instance, this);
+    if (application == nullptr) {
+        throw std::runtime_error("the application's window cannot be made: " + LastError());
+    }
+    if (params.icon != nullptr) {
+        applicationIcon = IconFromSurface(*params.icon);
+        SendMessageW(application, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(applicationIcon));
+        SendMessageW(application, WM_SETICON, ICON_SMALL,
+                     reinterpret_cast<LPARAM>(applicationIcon));
+    }
+    SetWindowPos(application, nullptr, 0, 0, 0, 0,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    return application;
+}
+
+void Win32Host::State::MinimizeApplication() {
+    if (application != nullptr) {
+        ::ShowWindow(application, SW_MINIMIZE);
+    }
+}
+
+const Win32Host::State::Window& Win32Host::State::Find(HostWindow window) const {
+    const auto found = windows.find(window);
+    if (found == windows.end()) {
+        throw std::invalid_argument("no such host window");
+    }
+    return found->second;
+}
+
+HostWindow Win32Host::State::FindByNative(::HWND hwnd) const {
+    for (const auto& [handle, window] : windows) {
+        if (window.hwnd == hwnd) {
+            return handle;
+        }
+    }
+    return HostWindow::None;
+}
+
+Win32Host::Win32Host() : state_(std::make_unique<State>()) {
+    RegisterClass(kWindowClass, &State::WindowProc, state_->instance);
+    RegisterClass(kApplicationClass, &State::WindowProc, state_->instance);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if ((startup.dwFlags & STARTF_USESHOWWINDOW) != 0) {
+        state_->startupShow = startup.wShowWindow;
+    }
+}
+
+Win32Host::~Win32Host() {
+    for (const auto& [handle, window] : state_->windows) {
+        ::DestroyWindow(window.hwnd);
+        if (window.icon != nullptr) {
+            DestroyIcon(window.icon);
+        }
+    }
+    if (state_->application != nullptr) {
+        ::DestroyWindow(state_->application);
+    }
+    if (state_->applicationIcon != nullptr) {
+        DestroyIcon(state_->applicationIcon);
+    }
+}
+
+Millis Win32Host::Now() const {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::string Win32Host::ExecutablePath() const {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            return {};
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            return Narrow(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void Win32Host::Wait(std::optional<Millis> until) {
+    if (!state_->events.empty()) {
+        return;
+    }
+    DWORD timeout = INFINITE;
+    if (until) {
+        timeout = static_cast<DWORD>(std::clamp<Millis>(*until - Now(), 0, INFINITE - 1));
+    }
+    // Wakes for input that is already in the queue, too, not only for input that came since
+    // the queue was last looked at.
+    MsgWaitForMultipleObjectsEx(0, nullptr, timeout, state_->TakenMessages(), MWMO_INPUTAVAILABLE);
+}
+
+std::optional<HostEvent> Win32Host::NextEvent() {
+    ::MSG msg;
+    while (state_->events.empty() &&
+           PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | (state_->TakenMessages() << 16))) {
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    if (state_->events.empty()) {
+        return std::nullopt;
+    }
+    HostEvent event = std::move(state_->events.front());
+    state_->events.pop_front();
+    return event;
+}
+
+HostWindow Win32Host::CreateWindow(const HostWindowParams& params) {
+    const ::HWND owner = state_->EnsureApplicationWindow(params);
+    const ::HWND hwnd =
+        CreateWindowExW(0, kWindowClass, Widen(params.caption).c_str(), StyleFor(params),
+                        params.outer.left, params.outer.top, params.outer.Width(),
+                        params.outer.Height(), owner, nullptr, state_->instance, state_.get());
+    if (hwnd == nullptr) {
+        throw std::runtime_error("a window cannot be made: " + LastError());
+    }
+    State::Window window{hwnd, nullptr};
+    // The title bar shows the application's icon.
+    if (params.icon != nullptr) {
+        window.icon = IconFromSurface(*params.icon);
+        SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window.icon));
+        SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window.icon));
+    }
+    const auto handle = static_cast<HostWindow>(++state_->lastWindow);
+    state_->windows.emplace(handle, window);
+    return handle;
+}
+
+void Win32Host::ShowWindow(HostWindow window, ShowState state) {
+    const ::HWND hwnd = state_->Find(window).hwnd;
+    int command = SW_SHOWNORMAL;
+    switch (state) {
+        case ShowState::Hidden:
+            command = SW_HIDE;
+            break;
+        case ShowState::Normal:
+            break;
+        case ShowState::Maximized:
+            command = SW_SHOWMAXIMIZED;
+            break;
+        case ShowState::Minimized:
+            command = SW_SHOWNORMAL;
+            state_->MinimizeApplication();
+            break;
+    }
+    // The first window shown opens as the process was told to start.
+    if (state != ShowState::Hidden && state_->startupShow) {
+        const WORD startup = *std::exchange(state_->startupShow, std::nullopt);
+        if (startup == SW_SHOWMAXIMIZED || startup == SW_MAXIMIZE) {
+            command = SW_SHOWMAXIMIZED;
+        } else if (IsMinimizeCommand(startup)) {
+            state_->MinimizeApplication();
+        }
+    }
+    ::ShowWindow(hwnd, command);
+}
+
+void Win32Host::SetWindowBounds(HostWindow window, Rect outer) {
+    SetWindowPos(state_->Find(window).hwnd, nullptr, outer.left, outer.top, outer.Width(),
+                 outer.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Host::SetCaption(HostWindow window, std::string_view caption) {
+    SetWindowTextW(state_->Find(window).hwnd, Widen(caption).c_str());
+}
+
+Margins Win32Host::FrameExtents(HostWindow window) const {
+    const ::HWND hwnd = state_->Find(window).hwnd;
+    RECT outer{};
+    GetWindowRect(hwnd, &outer);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    return {origin.x - outer.left, origin.y - outer.top, outer.right - (origin.x + client.right),
+            outer.bottom - (origin.y + client.bottom)};
+}
+
+void Win32Host::Present(HostWindow window, const Surface& surface, Rect dirty) {
+    dirty = Intersect(dirty, {0, 0, surface.Width(), surface.Height()});
+    if (dirty.IsEmpty()) {
+        return;
+    }
+    const ::HWND hwnd = state_->Find(window).hwnd;
+    // The rows that changed, as a picture of their own: 32 bits a pixel, top row first, in the
+    // surface's own 0x00RRGGBB layout.
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = surface.Width();
+    info.bmiHeader.biHeight = -dirty.Height();
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    const HDC dc = GetDC(hwnd);
+    SetDIBitsToDevice(dc, dirty.left, dirty.top, static_cast<DWORD>(dirty.Width()),
+                      static_cast<DWORD>(dirty.Height()), dirty.left, 0, 0,
+                      static_cast<UINT>(dirty.Height()), surface.Row(dirty.top), &info,
+                      DIB_RGB_COLORS);
+    ReleaseDC(hwnd, dc);
+}
+
+void Win32Host::DestroyWindow(HostWindow window) {
+    const State::Window found = state_->Find(window);
+    state_->windows.erase(window);
+    ::DestroyWindow(found.hwnd);
+    if (found.icon != nullptr) {
+        DestroyIcon(found.icon);
+    }
+}
+
+void Win32Host::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+    UINT type = MB_OK;
+    switch (icon) {
+        case MessageIcon::Error:
+            type |= MB_ICONERROR;
+            break;
+        case MessageIcon::Warning:
+            type |= MB_ICONWARNING;
+            break;
+        case MessageIcon::Information:
+            type |= MB_ICONINFORMATION;
+            break;
+    }
+    // Modal to the window the user works in, or to the application.
+    ::HWND owner = GetActiveWindow();
+    if (owner == nullptr) {
+        owner = state_->application;
+    }
+    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), type);
+}
+
+void* Win32Host::NativeHandle(HostWindow window) const {
+    return state_->Find(window).hwnd;
+}
+
+void* Win32Host::ApplicationHandle() const {
+    return state_->application;
+}
+
+WindowSystem& InstallWin32Host() {
+    return InstallHost(std::make_unique<Win32Host>());
+}
+
+}  // namespace winsys
