@@ -1,11 +1,11 @@
 # The README's commands. Everything else is CMake presets.
 PRESETS := release asan
-BUILDS := $(addprefix build-,$(PRESETS) fuzz)
+BUILDS := $(addprefix build-,$(PRESETS) fuzz windows)
 TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 
-.PHONY: play test deps deps-fuzz deps-windows windows package-windows format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test deps deps-fuzz deps-windows windows package-windows test-windows format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
 
 play: deps
 	cmake --preset release >/dev/null
@@ -63,6 +63,11 @@ windows: deps-windows
 package-windows: deps-windows
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows --target package_windows
+
+# The Windows build's tests, under Wine, in a Wine prefix made afresh for the run.
+test-windows: deps-windows build-windows
+	rm -rf build/windows/wine build/windows/wine.lock
+	ctest --preset windows
 
 # The SDL host, end-to-end and Wayland suites ten times in a row on a busy machine; not part of
 # `test`.
