@@ -35,9 +35,6 @@ struct Win32Host::State {
     const Window& Find(HostWindow window) const;
     HostWindow FindByNative(::HWND hwnd) const;
     void Queue(HostEvent event) { events.push_back(std::move(event)); }
-    // The messages the host takes: once the session is asked to end, none that another program
-    // sends.
-    UINT TakenMessages() const;
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
     std::map<HostWindow, Window> windows;
@@ -257,11 +254,6 @@ void Win32Host::State::AskToEndSession() {
     }
 }
 
-UINT Win32Host::State::TakenMessages() const {
-    return sessionEnding ? QS_INPUT | QS_POSTMESSAGE | QS_PAINT | QS_TIMER | QS_HOTKEY
-                         : QS_ALLINPUT;
-}
-
 ::HWND Win32Host::State::EnsureApplicationWindow(const HostWindowParams& params) {
     if (application != nullptr) {
         return application;
@@ -363,15 +355,25 @@ void Win32Host::Wait(std::optional<Millis> until) {
     if (until) {
         timeout = static_cast<DWORD>(std::clamp<Millis>(*until - Now(), 0, INFINITE - 1));
     }
+    if (state_->sessionEnding) {
+        // Every way of taking messages takes WM_ENDSESSION too, after which the platform ends
+        // the process where it stands; the program is to end on its own first. One that waits
+        // with nothing due has decided to go on, and hears from the platform again.
+        if (until) {
+            Sleep(timeout);
+            return;
+        }
+        state_->sessionEnding = false;
+    }
     // Wakes for input that is already in the queue, too, not only for input that came since
     // the queue was last looked at.
-    MsgWaitForMultipleObjectsEx(0, nullptr, timeout, state_->TakenMessages(), MWMO_INPUTAVAILABLE);
+    MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
 std::optional<HostEvent> Win32Host::NextEvent() {
     ::MSG msg;
-    while (state_->events.empty() &&
-           PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | (state_->TakenMessages() << 16))) {
+    while (state_->events.empty() && !state_->sessionEnding &&
+           PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -21,9 +21,9 @@ namespace winsys {
 //
 // The wait is MsgWaitForMultipleObjectsEx, until input or the time asked for. Keys come with the
 // platform's virtual-key codes, as the platform sends them. Once the session is asked to end
-// (WM_QUERYENDSESSION), the host answers yes and takes no further message that another program
-// sends: the platform ends a process that comes back from WM_ENDSESSION, and the program is to
-// end as after a close instead, on its own.
+// (WM_QUERYENDSESSION), the host answers yes and takes no further message from the platform
+// while the program has something due: the platform ends a process that comes back from
+// WM_ENDSESSION where it stands, and the program is to end as after a close instead, on its own.
 class SNAKE_EXPORT Win32Host final : public Host {
 public:
     Win32Host();  // throws std::runtime_error when the platform refuses the window classes

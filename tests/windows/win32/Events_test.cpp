@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "HostTest.h"
+
+namespace win32test {
+namespace {
+
+using winsys::KeyEvent;
+using winsys::MouseAction;
+using winsys::MouseEvent;
+
+LPARAM KeyData(bool up, bool alt, bool repeat) {
+    LPARAM data = 1;
+    if (alt) {
+        data |= static_cast<LPARAM>(KF_ALTDOWN) << 16;
+    }
+    if (repeat || up) {
+        data |= static_cast<LPARAM>(KF_REPEAT) << 16;
+    }
+    if (up) {
+        data |= static_cast<LPARAM>(KF_UP) << 16;
+    }
+    return data;
+}
+
+TEST_F(HostTest, KeysComeWithThePlatformsCodesAsTheyAreSent) {
+    const HostWindow window = MakeMainWindow();
+    struct Case {
+        UINT message;
+        WPARAM key;
+        bool alt, repeat;
+        KeyEvent expected;
+    };
+    const Case cases[] = {
+        {WM_KEYDOWN,
+         VK_LEFT,
+         false,
+         false,
+         {window, true, static_cast<winsys::Word>(VK_LEFT), {}, false}},
+        {WM_KEYDOWN,
+         VK_LEFT,
+         false,
+         true,
+         {window, true, static_cast<winsys::Word>(VK_LEFT), {}, true}},
+        {WM_KEYUP,
+         VK_LEFT,
+         false,
+         false,
+         {window, false, static_cast<winsys::Word>(VK_LEFT), {}, false}},
+        {WM_KEYUP,
+         VK_NUMPAD8,
+         false,
+         false,
+         {window, false, static_cast<winsys::Word>(VK_NUMPAD8), {}, false}},
+        {WM_SYSKEYUP,
+         VK_DOWN,
+         true,
+         false,
+         {window, false, static_cast<winsys::Word>(VK_DOWN), {false, false, true}}},
+    };
+    for (const Case& c : cases) {
+        PostMessageW(
+            Native(window), c.message, c.key,
+            KeyData(!(c.message == WM_KEYDOWN || c.message == WM_SYSKEYDOWN), c.alt, c.repeat));
+        const auto key = Next<KeyEvent>();
+        ASSERT_TRUE(key);
+        EXPECT_EQ(key->window, c.expected.window);
+        EXPECT_EQ(key->down, c.expected.down);
+        EXPECT_EQ(key->key, c.expected.key);
+        EXPECT_EQ(key->modifiers, c.expected.modifiers);
+        EXPECT_EQ(key->repeat, c.expected.repeat);
+    }
+}
+
+TEST_F(HostTest, TheLeftButtonAndTheWheelComeInClientCoordinates) {
+    const HostWindow window = MakeMainWindow();
+    host_.ShowWindow(window, winsys::ShowState::Normal);
+    PostMessageW(Native(window), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 7));
+    auto mouse = Next<MouseEvent>();
+    ASSERT_TRUE(mouse);
+    EXPECT_EQ(mouse->action, MouseAction::Press);
+    EXPECT_EQ(mouse->position, (winsys::Point{5, 7}));
+
+    POINT origin{0, 0};
+    ClientToScreen(Native(window), &origin);
+    PostMessageW(Native(window), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-2 * WHEEL_DELTA)),
+                 MAKELPARAM(origin.x + 30, origin.y + 40));
+    mouse = Next<MouseEvent>();
+    ASSERT_TRUE(mouse);
+    EXPECT_EQ(mouse->action, MouseAction::Wheel);
+    EXPECT_EQ(mouse->position, (winsys::Point{30, 40}));
+    EXPECT_EQ(mouse->wheel, -2);
+    EXPECT_TRUE(mouse->shift);
+}
+
+TEST_F(HostTest, ActivationIsReported) {
+    const HostWindow window = MakeMainWindow();
+    host_.ShowWindow(window, winsys::ShowState::Normal);
+    const auto activate = Next<winsys::ActivateEvent>();
+    ASSERT_TRUE(activate);
+    EXPECT_EQ(activate->window, window);
+    EXPECT_TRUE(activate->active);
+}
+
+// The close box and the window menu send SC_CLOSE; Alt+F4 becomes SC_CLOSE in the platform's
+// own handling of the key. None of them closes the window: the window system decides.
+TEST_F(HostTest, TheCloseBoxAndAltF4AskToClose) {
+    const HostWindow window = MakeMainWindow();
+    host_.ShowWindow(window, winsys::ShowState::Normal);
+    PostMessageW(Native(window), WM_SYSCOMMAND, SC_CLOSE, 0);
+    auto close = Next<winsys::CloseEvent>();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->window, window);
+    EXPECT_TRUE(IsWindow(Native(window)));
+
+    PostMessageW(Native(window), WM_SYSKEYDOWN, VK_F4, KeyData(false, true, false));
+    close = Next<winsys::CloseEvent>();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->window, window);
+}
+
+// The platform asks from another program, which waits for the answer; once it has heard yes, it
+// would end a program that came back from WM_ENDSESSION. The host hears no more from others, so
+// that the program ends on its own.
+TEST_F(HostTest, TheEndOfTheSessionIsAgreedToAndTheProgramEndsOnItsOwn) {
+    const HostWindow window = MakeMainWindow();
+    const ::HWND hwnd = Native(window);
+    DWORD_PTR answer = 0;
+    std::atomic<bool> asked = false;
+    std::thread session([&] {
+        SendMessageTimeoutW(hwnd, WM_QUERYENDSESSION, 0, 0, SMTO_NORMAL, 10000, &answer);
+        asked = true;
+    });
+    bool ended = false;
+    const winsys::Millis deadline = host_.Now() + 10000;
+    while (!(ended && asked) && host_.Now() < deadline) {
+        host_.Wait(host_.Now() + 10);
+        for (const HostEvent& event : Events()) {
+            ended = ended || std::holds_alternative<winsys::EndSessionEvent>(event);
+        }
+    }
+    session.join();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE));
+
+    std::atomic<bool> told = false;
+    LRESULT sent = 0;
+    std::thread end([&] {
+        sent = SendMessageTimeoutW(hwnd, WM_ENDSESSION, TRUE, 0, SMTO_NORMAL, 500, nullptr);
+        told = true;
+    });
+    while (!told) {
+        host_.Wait(host_.Now() + 10);
+        Events();
+    }
+    end.join();
+    EXPECT_EQ(sent, 0) << "the host took WM_ENDSESSION";
+}
+
+TEST_F(HostTest, TheWaitEndsWhenInputComes) {
+    const HostWindow window = MakeMainWindow();
+    std::thread typist([hwnd = Native(window)] {
+        PostMessageW(hwnd, WM_KEYUP, VK_UP, KeyData(true, false, false));
+    });
+    // Far longer than any machine takes to pass a message on.
+    host_.Wait(host_.Now() + 600000);
+    typist.join();
+    const auto key = Next<KeyEvent>();
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->key, static_cast<winsys::Word>(VK_UP));
+}
+
+// A box of the platform's, modal, with the caption and text asked for; the call returns once the
+// user has closed it.
+TEST_F(HostTest, AMessageBoxShowsUntilTheUserClosesIt) {
+    const HostWindow window = MakeMainWindow();
+    host_.ShowWindow(window, winsys::ShowState::Normal);
+    std::wstring text;
+    std::thread user([&text] {
+        for (int tries = 0; tries < 1000; ++tries) {
+            if (const ::HWND box = FindWindowW(L"#32770", L"snake")) {
+                wchar_t shown[256] = {};
+                GetDlgItemTextW(box, 0xFFFF, shown, 256);
+                text = shown;
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(10);
+        }
+    });
+    host_.MessageBox("snake", "Der Zeitgeber ging nicht – nochmal?", winsys::MessageIcon::Error);
+    user.join();
+    EXPECT_EQ(text, L"Der Zeitgeber ging nicht – nochmal?");
+}
+
+}  // namespace
+}  // namespace win32test
