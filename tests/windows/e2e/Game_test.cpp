@@ -1,0 +1,142 @@
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "WineGame.h"
+
+namespace e2e {
+namespace {
+
+::testing::AssertionResult ExitedWithZero(const std::optional<int>& status) {
+    if (!status) {
+        return ::testing::AssertionFailure() << "the game did not end";
+    }
+    if (!WIFEXITED(*status) || WEXITSTATUS(*status) != 0) {
+        return ::testing::AssertionFailure() << "the game ended with " << DescribeStatus(*status);
+    }
+    return ::testing::AssertionSuccess();
+}
+
+bool HasKeyboard(XDisplay& x, XWindow client) {
+    return WaitUntil([&] { return x.IsInside(x.KeyboardFocus(), client); }, kWinePatience);
+}
+
+TEST_F(WineGameTest, TheWindowOpensAtItsPlaceAsForm1AndTheTaskBarShowsSnake) {
+    StartGame();
+    auto info = WindowInfo();
+    EXPECT_EQ(ParseRect(info["outer"]), kMainWindow);
+    EXPECT_EQ(info["caption"], "Form1");
+    EXPECT_EQ(info["visible"], "1");
+    EXPECT_EQ(info["maximized"], "0");
+    // The task bar shows the application's window, which owns the main window and is owned by
+    // none.
+    EXPECT_EQ(info["owner"], "yes");
+    EXPECT_EQ(info["owner.text"], "snake");
+    EXPECT_EQ(info["owner.visible"], "1");
+    EXPECT_EQ(info["owner.minimized"], "0");
+    EXPECT_EQ(info["owner.owned"], "0");
+    // The X window is the client area, where the platform says it is.
+    EXPECT_EQ(std::optional(x_.Bounds(client_)), ParseRect(info["client"]));
+}
+
+TEST_F(WineGameTest, TheBoardFollowsTheModelAsArrowKeysAreReleased) {
+    StartGame();
+    ASSERT_TRUE(HasKeyboard(x_, client_)) << "the game's window never got the keyboard";
+    std::optional<Game> game = watch_.NextLeftAloneStep();
+    ASSERT_TRUE(game.has_value());
+    watch_.ExpectSteering(*game, {{"Up", Heading::Up},
+                                  {"Left", Heading::Left},
+                                  {"Down", Heading::Down},
+                                  {"Right", Heading::Right}});
+}
+
+TEST_F(WineGameTest, TheCloseBoxEndsTheGameWithExitCode0) {
+    StartGame();
+    x_.RequestClose(client_);
+    EXPECT_TRUE(ExitedWithZero(WaitForExit()));
+}
+
+TEST_F(WineGameTest, AltF4EndsTheGameWithExitCode0) {
+    StartGame();
+    ASSERT_TRUE(HasKeyboard(x_, client_)) << "the game's window never got the keyboard";
+    x_.Key("Alt_L", true);
+    x_.Tap("F4");
+    x_.Key("Alt_L", false);
+    EXPECT_TRUE(ExitedWithZero(WaitForExit()));
+}
+
+// wineboot sends WM_QUERYENDSESSION to every window and, once all have answered, WM_ENDSESSION;
+// then it ends the process where it stands. The game is to end on its own, as after a close: it
+// agrees, takes no WM_ENDSESSION, and wineboot hears of each of its windows only that it is
+// gone (a window that answers says so in the trace's next line).
+TEST_F(WineGameTest, TheEndOfTheSessionEndsTheGameOnItsOwnWithExitCode0) {
+    StartGame();
+    const std::string said = OutputFile("wineboot");
+    ASSERT_TRUE(
+        RunWine({"wineboot", "--end-session"}, said, {"WINEDEBUG=fixme-all,trace+wineboot"}));
+    EXPECT_TRUE(ExitedWithZero(WaitForExit()));
+
+    std::vector<std::string> trace;
+    std::istringstream lines(Output(said));
+    for (std::string line; std::getline(lines, line);) {
+        trace.push_back(line);
+    }
+    int agreed = 0;
+    for (std::size_t i = 0; i < trace.size(); ++i) {
+        if (trace[i].find("response WM_QUERYENDSESSION") != std::string::npos &&
+            trace[i].ends_with("lresult 1")) {
+            ++agreed;
+        }
+        if (trace[i].find("response WM_ENDSESSION") != std::string::npos) {
+            EXPECT_TRUE(i + 1 < trace.size() &&
+                        trace[i + 1].find("window was destroyed") != std::string::npos)
+                << "the game took WM_ENDSESSION instead of ending on its own:\n"
+                << Output(said);
+        }
+    }
+    EXPECT_GE(agreed, 1) << Output(said);
+}
+
+// `start /max` starts a program with the show-maximised command.
+TEST_F(WineGameTest, StartedMaximisedTheWindowOpensMaximisedWithTheBoardStillAt0And40) {
+    StartGame({"start", "/wait", "/max", "/unix"});
+    auto info = WindowInfo();
+    EXPECT_EQ(info["maximized"], "1");
+    const auto client = ParseRect(info["client"]);
+    ASSERT_TRUE(client.has_value());
+    EXPECT_GT(client->Width(), kMainWindow.Width());
+    EXPECT_GT(client->Height(), kMainWindow.Height());
+    // Wine may give the maximised window an X window of its own: the one that shows it now.
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            client_ = x_.FindByName("Form1");
+            return client_ != 0 && x_.IsShown(client_) && x_.Bounds(client_) == *client;
+        },
+        kWinePatience))
+        << "the X window never showed the maximised client area "
+        << ::testing::PrintToString(*client) << "; it shows "
+        << ::testing::PrintToString(x_.Bounds(client_));
+
+    // The board goes on stepping at (0, 40); above it, the window's background.
+    ASSERT_TRUE(watch_.NextLeftAloneStep().has_value());
+    const Pixels strip = x_.Grab(client_, {0, 0, kBoardWidth, kBoardArea.top});
+    EXPECT_EQ(strip.size(), static_cast<std::size_t>(kBoardWidth * kBoardArea.top));
+    EXPECT_TRUE(std::all_of(strip.begin(), strip.end(),
+                            [](std::uint32_t pixel) { return pixel == kButtonFace; }));
+}
+
+TEST_F(WineGameTest, WithoutADisplayWinesOwnErrorShowsAndTheGameEndsWithAFailure) {
+    const std::string said = OutputFile("game");
+    game_ = Wine({GameUnderTest()}, said, {"DISPLAY="});
+    const auto status = WaitForExit();
+    ASSERT_TRUE(status.has_value()) << "the game did not end";
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) != 0) << DescribeStatus(*status);
+    EXPECT_NE(Output(said).find("Make sure that your X server is running"), std::string::npos)
+        << Output(said);
+}
+
+}  // namespace
+}  // namespace e2e
