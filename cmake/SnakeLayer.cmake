@@ -10,6 +10,12 @@ function(snake_layer_headers target layer)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${root}/snake/${layer} SYMBOLIC)
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>
                                                 $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+    # In the Windows build a layer's own code that includes the platform's windows.h stops at
+    # this folder's, which says whose it is: only the Win32 host, which is no layer of its own,
+    # sees the real one.
+    if(WIN32)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/windows-guard)
+    endif()
 endfunction()
 
 # Installs headers as include/snake/<folder>/<their path from the current source folder>.
