@@ -22,8 +22,8 @@ TRect CellRect(TPoint Cell) {
             std::numeric_limits<std::int32_t>::max() - TSnake::CellSize));
     };
     TRect Rect;
-    SetRect(Rect, Edge(Cell.X), Edge(Cell.Y), Edge(Cell.X) + TSnake::CellSize,
-            Edge(Cell.Y) + TSnake::CellSize);
+    SetRect(Rect, Edge(Cell.x), Edge(Cell.y), Edge(Cell.x) + TSnake::CellSize,
+            Edge(Cell.y) + TSnake::CellSize);
     return Rect;
 }
 
@@ -94,33 +94,33 @@ std::span<const TPoint> TSnake::Body() const {
 void TSnake::PlaceFood() {
     // A candidate under the snake is discarded whole, column and row.
     do {
-        FFood.X = RandomBelow(FieldColumns);
-        FFood.Y = RandomBelow(FieldRows);
+        FFood.x = RandomBelow(FieldColumns);
+        FFood.y = RandomBelow(FieldRows);
     } while (IsOnSnake(FFood));
 }
 
 bool TSnake::IsInsideField(TPoint Cell) {
-    return Cell.X >= 0 && Cell.X < FieldColumns && Cell.Y >= 0 && Cell.Y < FieldRows;
+    return Cell.x >= 0 && Cell.x < FieldColumns && Cell.y >= 0 && Cell.y < FieldRows;
 }
 
 void TSnake::Step() {
-    if (FFood.X == NoFood) {
+    if (FFood.x == NoFood) {
         PlaceFood();
     }
 
     TPoint Head = FBody[static_cast<std::size_t>(FLength - 1)];
     switch (FDirection) {
         case sdUp:
-            --Head.Y;
+            --Head.y;
             break;
         case sdRight:
-            ++Head.X;
+            ++Head.x;
             break;
         case sdDown:
-            ++Head.Y;
+            ++Head.y;
             break;
         case sdLeft:
-            --Head.X;
+            --Head.x;
             break;
     }
 
@@ -156,7 +156,7 @@ void TSnake::Draw() {
     for (std::int32_t I = 0; I < Used; ++I) {
         Canvas->FillRect(CellRect(FBody[static_cast<std::size_t>(I)]));
     }
-    if (FFood.X != NoFood) {
+    if (FFood.x != NoFood) {
         Canvas->FillRect(CellRect(FFood));
     }
 }

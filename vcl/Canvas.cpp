@@ -8,7 +8,7 @@ namespace vcl {
 
 void TCanvas::FillRect(const TRect& Rect) {
     if (FBrush.Style() != bsClear) {
-        winsys::FillRect(FHandle, ToSystemRect(Rect), ColorToPixel(FBrush.Color()));
+        winsys::FillRect(FHandle, Rect, ColorToPixel(FBrush.Color()));
     }
     Changed();
 }
@@ -27,7 +27,7 @@ void TCanvas::Rectangle(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::
 }
 
 void TCanvas::Rectangle(const TRect& Rect) {
-    Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
+    Rectangle(Rect.left, Rect.top, Rect.right, Rect.bottom);
 }
 
 TColor TCanvas::Pixels(std::int32_t X, std::int32_t Y) const {

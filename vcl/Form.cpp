@@ -51,7 +51,7 @@ void TForm::DoCreate() {
 winsys::WindowParams TForm::CreateParams() {
     winsys::WindowParams Params;
     Params.kind = winsys::WindowKind::TopLevel;
-    Params.bounds = ToSystemRect(BoundsRect());
+    Params.bounds = BoundsRect();
     Params.caption = FCaption;
     Params.title = Application->Title();
     Params.icon = Application->Icon();

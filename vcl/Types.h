@@ -8,35 +8,10 @@ namespace vcl {
 
 using Word = std::uint16_t;
 
-struct TPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend bool operator==(const TPoint&, const TPoint&) = default;
-};
-
-// A rectangle whose right column and bottom row lie outside it.
-struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-
-    std::int32_t Width() const { return Right - Left; }
-    std::int32_t Height() const { return Bottom - Top; }
-    friend bool operator==(const TRect&, const TRect&) = default;
-};
-
-inline void SetRect(TRect& Rect, std::int32_t Left, std::int32_t Top, std::int32_t Right,
-                    std::int32_t Bottom) {
-    Rect = TRect{Left, Top, Right, Bottom};
-}
-
-// The window system's rectangle for one of the framework's, and back.
-inline winsys::Rect ToSystemRect(const TRect& Rect) {
-    return {Rect.Left, Rect.Top, Rect.Right, Rect.Bottom};
-}
-inline TRect FromSystemRect(const winsys::Rect& Rect) {
-    return {Rect.left, Rect.top, Rect.right, Rect.bottom};
-}
+// The framework's point and rectangle are the window system's own: a point's x is the column and
+// y the row; a rectangle's right column and bottom row lie outside it.
+using TPoint = winsys::Point;
+using TRect = winsys::Rect;
+using winsys::SetRect;
 
 }  // namespace vcl

@@ -57,7 +57,7 @@ winsys::WindowParams TWinControl::CreateParams() {
     } else {
         throw EInvalidOperation("Control '" + Name() + "' has no parent window");
     }
-    Params.bounds = ToSystemRect(BoundsRect());
+    Params.bounds = BoundsRect();
     Params.visible = Visible();
     Params.handler = this;
     return Params;
@@ -107,7 +107,7 @@ TRect TWinControl::ClientRect() const {
     if (!HandleAllocated()) {
         return TControl::ClientRect();
     }
-    return FromSystemRect(System().GetClientRect(FHandle));
+    return System().GetClientRect(FHandle);
 }
 
 void TWinControl::SetVisible(bool Value) {
@@ -216,7 +216,7 @@ void TWinControl::WndProc(TMessage& Message) {
         }
         case WM_ERASEBKGND: {
             const auto* DC = reinterpret_cast<const DeviceContext*>(Message.WParam);
-            FillRect(*DC, ToSystemRect(ClientRect()), ColorToPixel(Color()));
+            FillRect(*DC, ClientRect(), ColorToPixel(Color()));
             Message.Result = 1;
             return;
         }
@@ -334,7 +334,7 @@ void TWinControl::PaintControls(const winsys::DeviceContext& DC, const winsys::R
         if (Graphic == nullptr || !Graphic->Visible()) {
             continue;
         }
-        const winsys::Rect Bounds = ToSystemRect(Graphic->BoundsRect());
+        const winsys::Rect Bounds = Graphic->BoundsRect();
         if (winsys::Intersect(Bounds, Area).IsEmpty()) {
             continue;
         }

@@ -67,11 +67,6 @@ std::optional<Point> PixelOnSurface(const DeviceContext& dc, std::int32_t x, std
 
 }  // namespace
 
-void SetRect(Rect& rect, std::int32_t left, std::int32_t top, std::int32_t right,
-             std::int32_t bottom) {
-    rect = Rect{left, top, right, bottom};
-}
-
 void FillRect(const DeviceContext& dc, const Rect& rect, Pixel colour) {
     const Area area = Intersect(OnSurface(dc, rect), Writable(dc));
     if (area.IsEmpty()) {

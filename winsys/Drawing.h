@@ -16,9 +16,6 @@ namespace winsys {
 // range), nothing outside is written and nothing fails. An empty or inverted rectangle paints
 // nothing.
 
-SNAKE_EXPORT void SetRect(Rect& rect, std::int32_t left, std::int32_t top, std::int32_t right,
-                          std::int32_t bottom);
-
 // Paints the rectangle: its left column and top row, not its right column and bottom row.
 SNAKE_EXPORT void FillRect(const DeviceContext& dc, const Rect& rect, Pixel colour);
 

@@ -32,6 +32,12 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Sets the four sides as given, in that order, whatever they are.
+inline void SetRect(Rect& rect, std::int32_t left, std::int32_t top, std::int32_t right,
+                    std::int32_t bottom) {
+    rect = Rect{left, top, right, bottom};
+}
+
 // The part two rectangles share; an empty rectangle at (0, 0) when they share nothing.
 inline Rect Intersect(const Rect& a, const Rect& b) {
     const Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,

@@ -29,8 +29,9 @@ struct Modifiers {
     friend bool operator==(const Modifiers&, const Modifiers&) = default;
 };
 
+// A top-level window: where its frame goes and what it shows.
 struct HostWindowParams {
-    Rect outer;                     // screen position and size of the frame's outer edge
+    Rect bounds;                    // screen position and size of the frame's outer edge
     std::string caption;            // title-bar text
     std::string title;              // what the task bar shows: icon name and window class
     const Surface* icon = nullptr;  // 0x00RRGGBB pixels; black pixels of the icon are opaque
@@ -99,7 +100,7 @@ public:
     virtual void Wait(std::optional<Millis> until) = 0;
     virtual std::optional<HostEvent> NextEvent() = 0;
 
-    // Created hidden, at the params's outer bounds.
+    // Created hidden, with its frame's outer edge at the params's bounds.
     virtual HostWindow CreateWindow(const HostWindowParams& params) = 0;
     virtual void ShowWindow(HostWindow window, ShowState state) = 0;
     virtual void SetWindowBounds(HostWindow window, Rect outer) = 0;

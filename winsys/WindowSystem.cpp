@@ -84,9 +84,7 @@ HWND WindowSystem::CreateWindow(const WindowParams& params) {
         window->parent = params.parent;
     }
     if (params.kind == WindowKind::TopLevel) {
-        window->host =
-            host_->CreateWindow({params.bounds, params.caption, params.title, params.icon,
-                                 params.sizeable, params.minimizeBox, params.maximizeBox});
+        window->host = host_->CreateWindow(params);
         window->frame = host_->FrameExtents(window->host);
         ResizeSurface(*window);
     }

@@ -35,19 +35,13 @@ struct ScrollInfo {
     friend bool operator==(const ScrollInfo&, const ScrollInfo&) = default;
 };
 
-struct WindowParams {
+// A window to create. A child's bounds lie in its parent's client area; the other fields of
+// HostWindowParams are for top-level windows only, whose bounds are the frame's outer edge.
+struct WindowParams : HostWindowParams {
     WindowKind kind = WindowKind::Child;
     HWND parent = HWND::Null;  // for a child window
-    Rect bounds;               // child: in the parent's client area; top-level: outer, on screen
     bool visible = false;
     WindowHandler* handler = nullptr;
-    // Top-level windows only:
-    std::string caption;
-    std::string title;
-    const Surface* icon = nullptr;
-    bool sizeable = true;
-    bool minimizeBox = true;
-    bool maximizeBox = true;
 };
 
 struct PaintStruct {

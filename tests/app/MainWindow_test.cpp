@@ -50,7 +50,7 @@ protected:
 TEST_F(MainWindow, OpensWithTheDescribedFrameCaptionTitleAndIcon) {
     Start();
     const auto& record = host.Window(Window());
-    EXPECT_EQ(record.params.outer, (winsys::Rect{192, 107, 192 + 509, 107 + 385}));
+    EXPECT_EQ(record.params.bounds, (winsys::Rect{192, 107, 192 + 509, 107 + 385}));
     EXPECT_EQ(record.params.caption, "Form1");
     EXPECT_EQ(record.params.title, Application->Title());
     EXPECT_TRUE(record.params.sizeable);

@@ -106,7 +106,7 @@ HostTest::~HostTest() {
 
 HostWindowParams HostTest::Params(const std::string& caption, Rect outer) {
     HostWindowParams params;
-    params.outer = outer;
+    params.bounds = outer;
     params.caption = caption;
     params.title = "Snake";
     return params;
@@ -123,8 +123,10 @@ HostTest::Opened HostTest::Open(const HostWindowParams& params, bool waitForActi
     // A window manager that tells its frame only after the host stopped waiting for it has the
     // client sized again: a test starts once the frame has the outer bounds asked for.
     if (opened.client != 0 && x_.HasWindowManager()) {
-        EXPECT_TRUE(WaitUntil([&] { return x_.Bounds(x_.FrameOf(opened.client)) == params.outer; }))
-            << "frame at " << testing::PrintToString(x_.Bounds(x_.FrameOf(opened.client)));
+        EXPECT_TRUE(WaitUntil([&] {
+            return x_.Bounds(x_.FrameOf(opened.client)) == params.bounds;
+        })) << "frame at "
+            << testing::PrintToString(x_.Bounds(x_.FrameOf(opened.client)));
     }
     if (waitForActivation) {
         const auto active = WaitFor<ActivateEvent>(

@@ -109,7 +109,7 @@ TEST(SdlHostStart, LeavesNoProcessBehindWithoutASessionBus) {
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         SdlHost host;
         HostWindowParams params;
-        params.outer = kMainWindow;
+        params.bounds = kMainWindow;
         params.caption = "Alone";
         const HostWindow window = host.CreateWindow(params);
         host.ShowWindow(window, ShowState::Normal);

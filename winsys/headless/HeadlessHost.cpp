@@ -28,7 +28,7 @@ HostWindow HeadlessHost::CreateWindow(const HostWindowParams& params) {
     WindowRecord record;
     record.params = params;
     record.params.icon = nullptr;  // the caller's pixels need not outlive the call
-    record.outer = params.outer;
+    record.outer = params.bounds;
     windows_.push_back(std::move(record));
     return static_cast<HostWindow>(windows_.size());
 }

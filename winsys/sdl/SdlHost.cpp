@@ -335,8 +335,8 @@ bool SdlHost::TakeQueued(SDL_Event& event) {
 HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     const Uint32 flags = SDL_WINDOW_HIDDEN | (params.sizeable ? SDL_WINDOW_RESIZABLE : 0);
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> made(
-        SDL_CreateWindow(params.caption.c_str(), params.outer.left, params.outer.top,
-                         std::max(1, params.outer.Width()), std::max(1, params.outer.Height()),
+        SDL_CreateWindow(params.caption.c_str(), params.bounds.left, params.bounds.top,
+                         std::max(1, params.bounds.Width()), std::max(1, params.bounds.Height()),
                          flags),
         SDL_DestroyWindow);
     if (!made) {
@@ -355,13 +355,13 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     // client is made smaller by the frame that the window manager will put around it.
     Window window;
     window.sdl = sdl;
-    window.outer = params.outer;
+    window.outer = params.bounds;
     const auto frame = onX11_ && framePatience_.count() > 0
                            ? x11::AskFrameExtents(sdl, framePatience_)
                            : std::nullopt;
     window.frameGuess = frame.value_or(Margins{});
     window.state = ShowState::Hidden;
-    SizeClient(window, ClientSize(params.outer, window.frameGuess));
+    SizeClient(window, ClientSize(params.bounds, window.frameGuess));
 
     const HostWindow handle = WindowOf(SDL_GetWindowID(sdl));
     windows_.emplace(handle, window);

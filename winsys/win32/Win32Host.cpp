@@ -389,8 +389,8 @@ HostWindow Win32Host::CreateWindow(const HostWindowParams& params) {
     const ::HWND owner = state_->EnsureApplicationWindow(params);
     const ::HWND hwnd =
         CreateWindowExW(0, kWindowClass, Widen(params.caption).c_str(), StyleFor(params),
-                        params.outer.left, params.outer.top, params.outer.Width(),
-                        params.outer.Height(), owner, nullptr, state_->instance, state_.get());
+                        params.bounds.left, params.bounds.top, params.bounds.Width(),
+                        params.bounds.Height(), owner, nullptr, state_->instance, state_.get());
     if (hwnd == nullptr) {
         throw std::runtime_error("a window cannot be made: " + LastError());
     }
