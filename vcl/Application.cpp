@@ -75,7 +75,9 @@ void TApplication::HandleException(TObject*) {
 }
 
 void TApplication::ShowException(const std::exception& E) {
-    winsys::System().MessageBox(Title(), E.what(), winsys::MessageIcon::Error);
+    // The box's own loop keeps the windows going, through the same handling as Run's.
+    winsys::System().MessageBox(Title(), E.what(), winsys::MessageIcon::Error,
+                                [this](const winsys::MSG& Msg) { ProcessMessage(Msg); });
 }
 
 void TApplication::ProcessMessage(const winsys::MSG& Msg) {

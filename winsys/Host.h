@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -112,6 +113,19 @@ public:
 
     // Modal: returns when the user has closed the box.
     virtual void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) = 0;
+
+    // What the window system does while its message box is up: handles what is pending, without
+    // waiting, and tells when it has something due next.
+    using WhileBoxIsUp = std::function<std::optional<Millis>()>;
+    // A box whose own message loop keeps the program's windows going, as the platform's boxes
+    // do: the host calls `whileUp` from that loop once input for the windows came and at the
+    // time it last told, so that they go on ticking and painting. A host whose boxes stop the
+    // program while they are up shows the plain box.
+    virtual void MessageBoxWithLoop(std::string_view caption, std::string_view text,
+                                    MessageIcon icon, const WhileBoxIsUp& whileUp) {
+        (void)whileUp;
+        MessageBox(caption, text, icon);
+    }
 };
 
 }  // namespace winsys

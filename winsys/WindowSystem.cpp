@@ -546,8 +546,24 @@ LRESULT WindowSystem::DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
     }
 }
 
-void WindowSystem::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
-    host_->MessageBox(caption, text, icon);
+void WindowSystem::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                              const std::function<void(const MSG&)>& dispatch) {
+    host_->MessageBoxWithLoop(caption, text, icon, [&]() -> std::optional<Millis> {
+        MSG msg;
+        while (TakeMessage(msg)) {
+            if (msg.message == WM_QUIT) {
+                // For the loop that the box interrupted.
+                PostQuitMessage(static_cast<int>(msg.wParam));
+                break;
+            }
+            if (dispatch) {
+                dispatch(msg);
+            } else {
+                DispatchMessage(msg);
+            }
+        }
+        return timers_.NextDue();
+    });
 }
 
 }  // namespace winsys

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -125,7 +126,10 @@ public:
     // What a window does with a message it does not handle itself.
     LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon);
+    // Modal. While it is up the windows go on ticking and painting where the host's box allows:
+    // what falls due is handed to `dispatch` (to DispatchMessage when there is none).
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                    const std::function<void(const MSG&)>& dispatch = {});
     // The program's executable file, as the host tells it; empty where it cannot.
     std::string ExecutablePath() const { return host_->ExecutablePath(); }
 

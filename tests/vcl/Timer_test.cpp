@@ -85,6 +85,21 @@ TEST_F(TimerTest, AnErrorInTheHandlerIsReportedAndTheTimerTicksOn) {
     EXPECT_EQ(host.MessageBoxes().size(), 2u);
 }
 
+// The box's own loop, where the host's box has one, keeps the timer ticking while it is up; what
+// fails meanwhile is reported in a box of its own.
+TEST_F(TimerTest, TheErrorBoxsOwnLoopKeepsTheTimerTicking) {
+    host.SetBoxLoop(4, 250);
+    Timer->SetInterval(250);
+    Timer->SetOnTimer([this](TObject*) {
+        if (++Ticks == 1) {
+            throw Exception("the first tick failed");
+        }
+    });
+    EXPECT_EQ(TicksAfter(1000), 5);  // the first, then one on each of the box's four turns
+    EXPECT_EQ(host.MessageBoxes().size(), 1u);
+    EXPECT_EQ(TicksAfter(1000), 1);  // the box is gone: the timer ticks on, as before
+}
+
 TEST_F(TimerTest, FreeingTheTimerStopsIt) {
     Timer->SetOnTimer(Count);
     Timer.reset();

@@ -113,6 +113,15 @@ void HeadlessHost::MessageBox(std::string_view caption, std::string_view text, M
     boxes_.push_back({std::string(caption), std::string(text), icon});
 }
 
+void HeadlessHost::MessageBoxWithLoop(std::string_view caption, std::string_view text,
+                                      MessageIcon icon, const WhileBoxIsUp& whileUp) {
+    MessageBox(caption, text, icon);
+    for (int turn = 0; turn < boxTurns_; ++turn) {
+        now_ += boxTurnEvery_;
+        whileUp();
+    }
+}
+
 void HeadlessHost::PressKey(Word key, Modifiers modifiers, bool repeat) {
     Queue(KeyEvent{HostWindow::None, true, key, modifiers, repeat});
 }

@@ -57,10 +57,19 @@ public:
     void Present(HostWindow window, const Surface& surface, Rect dirty) override;
     void DestroyWindow(HostWindow window) override;
     void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    // Records the box; then, as the box's loop, moves the clock and lets the window system go on
+    // as many times as SetBoxLoop said (none unless a test says so).
+    void MessageBoxWithLoop(std::string_view caption, std::string_view text, MessageIcon icon,
+                            const WhileBoxIsUp& whileUp) override;
 
     // Settings
     void SetFrameExtents(Margins frame) { frame_ = frame; }
     void SetExecutablePath(std::string path) { executablePath_ = std::move(path); }
+    // How long a box stays up, in turns of its loop, each `every` ms on the clock.
+    void SetBoxLoop(int turns, Millis every) {
+        boxTurns_ = turns;
+        boxTurnEvery_ = every;
+    }
 
     // Input, queued as the host would report it
     void Queue(HostEvent event) { events_.push_back(std::move(event)); }
@@ -85,6 +94,8 @@ private:
 
     Millis now_ = 0;
     std::string executablePath_;
+    int boxTurns_ = 0;
+    Millis boxTurnEvery_ = 0;
     Margins frame_;
     Size screen_{1024, 768};  // what a maximised window fills
     std::deque<HostEvent> events_;
