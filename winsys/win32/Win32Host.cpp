@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/win32/Win32Icon.h"
@@ -34,7 +35,11 @@ struct Win32Host::State {
     void MinimizeApplication();
     const Window& Find(HostWindow window) const;
     HostWindow FindByNative(::HWND hwnd) const;
-    void Queue(HostEvent event) { events.push_back(std::move(event)); }
+    void Queue(HostEvent event);
+    // Lets the window system of the innermost box that is up go on, unless it is going on
+    // already; then sets the box's timer for when it has something due next.
+    void GoOnWhileBoxIsUp();
+    void SetBoxTimer(std::optional<Millis> due);
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
     std::map<HostWindow, Window> windows;
@@ -45,12 +50,17 @@ struct Win32Host::State {
     // The show command the process was started with, for the first window shown.
     std::optional<WORD> startupShow;
     bool sessionEnding = false;
+    // The message boxes that are up, innermost last, and how many of them are going on now.
+    std::vector<const WhileBoxIsUp*> boxes;
+    std::size_t boxesGoingOn = 0;
 };
 
 namespace {
 
 constexpr const wchar_t* kWindowClass = L"snake.Window";
 constexpr const wchar_t* kApplicationClass = L"snake.Application";
+// The application window's timer, while a message box is up.
+constexpr UINT_PTR kBoxTimer = 1;
 
 void RegisterClass(const wchar_t* name, WNDPROC procedure, HINSTANCE instance) {
     WNDCLASSEXW windowClass{};
@@ -83,6 +93,11 @@ Size ClientSizeOf(::HWND hwnd) {
     RECT client{};
     GetClientRect(hwnd, &client);
     return {client.right - client.left, client.bottom - client.top};
+}
+
+Millis SteadyNow() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
 Modifiers HeldNow() {
@@ -222,6 +237,11 @@ LRESULT Win32Host::State::Handle(::HWND hwnd, HostWindow window, UINT message, W
 LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
     switch (message) {
+        case WM_TIMER:
+            if (wParam == kBoxTimer) {
+                GoOnWhileBoxIsUp();
+            }
+            return 0;
         case WM_ACTIVATE:
             // A click on the task-bar button activates the window the user last worked in.
             if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
@@ -245,6 +265,34 @@ LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, WPARAM wP
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+}
+
+void Win32Host::State::Queue(HostEvent event) {
+    events.push_back(std::move(event));
+    if (!boxes.empty()) {
+        SetBoxTimer(0);
+    }
+}
+
+void Win32Host::State::GoOnWhileBoxIsUp() {
+    if (boxes.size() <= boxesGoingOn) {
+        return;
+    }
+    const std::size_t outer = std::exchange(boxesGoingOn, boxes.size());
+    const std::optional<Millis> due = (*boxes.back())();
+    boxesGoingOn = outer;
+    SetBoxTimer(events.empty() ? due : std::optional<Millis>(0));
+}
+
+void Win32Host::State::SetBoxTimer(std::optional<Millis> due) {
+    if (!due || boxes.empty()) {
+        KillTimer(application, kBoxTimer);
+        return;
+    }
+    SetTimer(
+        application, kBoxTimer,
+        static_cast<UINT>(std::clamp<Millis>(*due - SteadyNow(), USER_TIMER_MINIMUM, 0x7FFFFFFF)),
+        nullptr);
 }
 
 void Win32Host::State::AskToEndSession() {
@@ -327,8 +375,7 @@ Win32Host::~Win32Host() {
 }
 
 Millis Win32Host::Now() const {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return SteadyNow();
 }
 
 std::string Win32Host::ExecutablePath() const {
@@ -507,6 +554,16 @@ void Win32Host::MessageBox(std::string_view caption, std::string_view text, Mess
         owner = state_->application;
     }
     MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), type);
+}
+
+void Win32Host::MessageBoxWithLoop(std::string_view caption, std::string_view text,
+                                   MessageIcon icon, const WhileBoxIsUp& whileUp) {
+    state_->boxes.push_back(&whileUp);
+    state_->SetBoxTimer(0);
+    MessageBox(caption, text, icon);
+    state_->boxes.pop_back();
+    // The box around this one, if any, goes on.
+    state_->SetBoxTimer(state_->boxes.empty() ? std::nullopt : std::optional<Millis>(0));
 }
 
 void* Win32Host::NativeHandle(HostWindow window) const {

@@ -46,6 +46,9 @@ public:
     void DestroyWindow(HostWindow window) override;
 
     void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    // MessageBoxW, whose own loop calls `whileUp` through a timer of the application window.
+    void MessageBoxWithLoop(std::string_view caption, std::string_view text, MessageIcon icon,
+                            const WhileBoxIsUp& whileUp) override;
 
     // The platform's handle of a window, for the host's own tests.
     void* NativeHandle(HostWindow window) const;

@@ -86,7 +86,8 @@ TEST_F(HostTest, TheLeftButtonAndTheWheelComeInClientCoordinates) {
 
     POINT origin{0, 0};
     ClientToScreen(Native(window), &origin);
-    PostMessageW(Native(window), WM_MOUSEWHEEL, MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-2 * WHEEL_DELTA)),
+    PostMessageW(Native(window), WM_MOUSEWHEEL,
+                 MAKEWPARAM(MK_SHIFT, static_cast<WORD>(-2 * WHEEL_DELTA)),
                  MAKELPARAM(origin.x + 30, origin.y + 40));
     mouse = Next<MouseEvent>();
     ASSERT_TRUE(mouse);
@@ -194,6 +195,37 @@ TEST_F(HostTest, AMessageBoxShowsUntilTheUserClosesIt) {
     host_.MessageBox("snake", "Der Zeitgeber ging nicht – nochmal?", winsys::MessageIcon::Error);
     user.join();
     EXPECT_EQ(text, L"Der Zeitgeber ging nicht – nochmal?");
+}
+
+// The platform's box runs its own loop; the window system goes on from it, at the times it asks
+// for, until the box is closed.
+TEST_F(HostTest, TheBoxsOwnLoopLetsTheWindowSystemGoOnWhileItIsUp) {
+    const HostWindow window = MakeMainWindow();
+    host_.ShowWindow(window, winsys::ShowState::Normal);
+    std::atomic<int> turns = 0;
+    const winsys::Host::WhileBoxIsUp whileUp = [&]() -> std::optional<winsys::Millis> {
+        ++turns;
+        return host_.Now() + 20;
+    };
+    std::thread user([&turns] {
+        for (int tries = 0; tries < 1000; ++tries) {
+            const ::HWND box = FindWindowW(L"#32770", L"snake");
+            if (box != nullptr && turns >= 5) {
+                PostMessageW(box, WM_COMMAND, IDOK, 0);
+                return;
+            }
+            Sleep(10);
+        }
+    });
+    host_.MessageBoxWithLoop("snake", "Out of system resources", winsys::MessageIcon::Error,
+                             whileUp);
+    user.join();
+    const int turnsWhileUp = turns;
+    EXPECT_GE(turnsWhileUp, 5);
+    // Once the box is closed, its loop is no more.
+    host_.Wait(host_.Now() + 100);
+    Events();
+    EXPECT_EQ(turns, turnsWhileUp);
 }
 
 }  // namespace
