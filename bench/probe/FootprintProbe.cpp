@@ -1,14 +1,14 @@
 // Starts the game, or the bare program it is measured against, once on the current display and
-// measures it from outside: the time from start to its first complete picture on the screen,
-// then, when asked, the processor time it and the X server use over some seconds of play with
-// nothing pressed, and its peak memory just before its window is closed as a person would close
-// it.
+// measures it from outside: the time from start to its window being mapped, and to its first
+// complete picture on the screen, then, when asked, the processor time it and the X server use over
+// some seconds of play with nothing pressed, and its peak memory just before its window is closed
+// as a person would close it.
 //
 //   footprint_probe PROGRAM PLAY_SECONDS
 //
 // Prints one line of figures:
-//   first_picture_ms start_cpu_ms peak_kb hwm_kb cpu_ticks cpu_ns x_cpu_ns play_ms wakeups
-//   exit_code
+//   mapped_ms first_picture_ms start_cpu_ms peak_kb hwm_kb cpu_ticks cpu_ns x_cpu_ns play_ms
+//   wakeups exit_code
 // where start_cpu_ms is the processor time the program had used by its first picture (which,
 // unlike the wall time, a loaded machine does not stretch), peak_kb the largest resident size
 // over its whole life (from wait4), hwm_kb its VmHWM just before its window was closed, x_cpu_ns
@@ -104,6 +104,12 @@ Window FindWindowOf(Display* display, pid_t pid) {
         XFree(data);
     }
     return found;
+}
+
+bool IsMapped(Display* display, Window window) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) != 0 &&
+           attributes.map_state == IsViewable;
 }
 
 std::optional<unsigned long> PixelAt(Display* display, Window window, int x, int y) {
@@ -235,6 +241,7 @@ int main(int argc, char** argv) {
 
     // Looks every millisecond: the figure is the first look that shows the picture.
     Window client = 0;
+    std::optional<double> mapped;
     std::optional<double> firstPicture;
     double startCpuMs = 0;
     const auto deadline = started + 10s;
@@ -242,10 +249,14 @@ int main(int argc, char** argv) {
         if (client == 0) {
             client = FindWindowOf(display, pid);
         }
+        if (client != 0 && !mapped && IsMapped(display, client)) {
+            mapped = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+        }
         if (client != 0 && PixelAt(display, client, kStripX, kStripY) == kButtonFace &&
             PixelAt(display, client, kBoardX, kBoardY) == kWhite) {
             firstPicture =
                 std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            mapped = mapped.value_or(*firstPicture);
             startCpuMs = static_cast<double>(CpuNanoseconds(pid)) / 1e6;
             break;
         }
@@ -289,8 +300,8 @@ int main(int argc, char** argv) {
         Fail("the program did not end when its window was closed");
     }
     XCloseDisplay(display);
-    std::printf("%.1f %.1f %ld %ld %lld %lld %lld %.0f %ld %d\n", *firstPicture, startCpuMs,
-                ended->maxRssKilobytes, highWater, ticks, nanoseconds, serverNanoseconds, playMs,
-                wakeups, ended->exitCode);
+    std::printf("%.1f %.1f %.1f %ld %ld %lld %lld %lld %.0f %ld %d\n", *mapped, *firstPicture,
+                startCpuMs, ended->maxRssKilobytes, highWater, ticks, nanoseconds,
+                serverNanoseconds, playMs, wakeups, ended->exitCode);
     return 0;
 }
