@@ -35,7 +35,7 @@ protected:
             byDefault.sa_handler = SIG_DFL;
             sigaction(kEndSignals[i], &byDefault, &found_[i]);
         }
-        host_ = std::make_unique<SdlHost>();
+        host_ = std::make_unique<SdlHost>(SdlOptions{.signalsEndTheSession = true});
     }
 
     ~SignalsTest() override {
@@ -114,7 +114,7 @@ TEST_F(SignalsTest, LeavesIgnoredSignalsAloneAndPutsBackHandlers) {
     signal(SIGINT, SIG_IGN);
     signal(SIGHUP, CountHangUp);
     gHangUps = 0;
-    host_ = std::make_unique<SdlHost>();
+    host_ = std::make_unique<SdlHost>(SdlOptions{.signalsEndTheSession = true});
 
     raise(SIGINT);
     host_->Wait(host_->Now() + 200);

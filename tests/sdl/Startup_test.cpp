@@ -98,16 +98,17 @@ std::vector<std::string> Children() {
     return children;
 }
 
-// With no session bus named, libdbus would start a bus daemon that outlives the program.
-// Orphans of the child are handed to this process, so none can slip away unseen.
-TEST(SdlHostStart, LeavesNoProcessBehindWithoutASessionBus) {
+// With no session bus named, libdbus would start a bus daemon that outlives the program, unless
+// the program keeps SDL away from D-Bus. Orphans of the child are handed to this process, so
+// none can slip away unseen.
+TEST(SdlHostStart, KeptAwayFromDBusLeavesNoProcessBehindWithoutASessionBus) {
     if (!std::filesystem::exists("/usr/bin/dbus-launch")) {
         GTEST_SKIP() << "dbus-launch is not installed: nothing could start a bus";
     }
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     Helper program([] {
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        SdlHost host;
+        SdlHost host({.keepAwayFromDBus = true});
         HostWindowParams params;
         params.bounds = kMainWindow;
         params.caption = "Alone";

@@ -44,7 +44,7 @@ TEST_F(ManagedHostTest, FrameOpensAtTheRequestedOuterBounds) {
 // can wait for.
 TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
     host_.reset();
-    host_ = std::make_unique<SdlHost>(30s);
+    host_ = std::make_unique<SdlHost>(SdlOptions{.framePatience = 30s});
     const HostWindow window = host_->CreateWindow(Params("Hidden"));
     const XWindow client = x_.FindByName("Hidden");
     ASSERT_NE(client, 0u);
@@ -59,7 +59,7 @@ TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
 // host with no patience does not ask, so here they surely come late: once the window is shown.
 TEST_F(ManagedHostTest, ExtentsToldLateStillGiveTheFrameTheRequestedOuterBounds) {
     host_.reset();
-    host_ = std::make_unique<SdlHost>(0ms);
+    host_ = std::make_unique<SdlHost>(SdlOptions{.framePatience = 0ms});
     const Opened opened = Open("Late");
     const XWindow frame = x_.FrameOf(opened.client);
     ASSERT_NE(frame, opened.client) << "the window manager put no frame around the window";

@@ -1,17 +1,19 @@
 #include "snake/winsys/sdl/EndSignals.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <mutex>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,23 +26,23 @@ namespace {
 constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
 
 // What the watching thread is told, through the pipe. A record is written in one piece: a pipe
-// never splits a write of up to PIPE_BUF bytes, so records from the handler, from forked
-// processes and from the program never mix.
-enum class Note : std::int32_t { Signal, Forked, ModalBegins, ModalEnds, Stop };
+// never splits a write of up to PIPE_BUF bytes, so records from the handler and from the program
+// never mix.
+enum class Note : std::int32_t { Signal, ModalBegins, ModalEnds, Stop };
 struct Record {
     Note note;
-    std::int32_t value;  // the signal, or the forked process
+    std::int32_t value;  // the signal, or the thread that waits for a modal loop
 };
 static_assert(sizeof(Record) <= PIPE_BUF);
 
-// Read by the signal handler and by forked processes, hence atomics that are free of locks.
+// Read by the signal handler, hence atomics that are free of locks.
 std::atomic<int> gWriteEnd{-1};
 std::atomic<pid_t> gOwner{0};
-std::atomic<bool> gReportForks{false};
-std::atomic<pthread_t> gModalThread{};  // whose forks are reported
-static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free &&
-              std::atomic<bool>::is_always_lock_free &&
-              std::atomic<pthread_t>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free);
+
+// How often the processes a modal loop runs in are looked for again, once a signal came while
+// it was up: one may be started only after the signal.
+constexpr int kModalLookMs = 20;
 
 std::array<struct sigaction, kSignals.size()> gPrevious{};
 std::array<bool, kSignals.size()> gHandled{};
@@ -67,11 +69,14 @@ extern "C" void OnEndSignal(int signal) {
     errno = saved;
 }
 
-// In the child, the thread that called fork() carries on with the same identity.
-extern "C" void AfterForkInChild() {
-    if (gReportForks.load() && pthread_equal(pthread_self(), gModalThread.load()) != 0) {
-        Post({Note::Forked, static_cast<std::int32_t>(getpid())});
+// The processes that the thread `thread` of this process started and that still run.
+std::vector<pid_t> ChildrenOf(pid_t thread) {
+    std::ifstream list("/proc/self/task/" + std::to_string(thread) + "/children");
+    std::vector<pid_t> children;
+    for (pid_t child = 0; list >> child;) {
+        children.push_back(child);
     }
+    return children;
 }
 
 std::string Reason() {
@@ -84,9 +89,6 @@ EndSignals::EndSignals(std::function<void()> onSignal) : onSignal_(std::move(onS
     if (gWriteEnd.load() >= 0) {
         throw SdlError("Signals are already watched in this program");
     }
-    static std::once_flag forkHandler;
-    std::call_once(forkHandler, [] { pthread_atfork(nullptr, nullptr, AfterForkInChild); });
-
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         throw SdlError("Cannot watch for signals: " + Reason());
@@ -130,7 +132,6 @@ EndSignals::~EndSignals() {
             gHandled[i] = false;
         }
     }
-    gReportForks.store(false);
     Post({Note::Stop, 0});
     watcher_.join();
     gWriteEnd.store(-1);
@@ -153,10 +154,18 @@ void EndSignals::Watch() {
     }
     pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
 
-    bool modal = false;
+    pid_t modal = 0;  // the thread that waits for a modal loop, while one runs
     bool ending = false;
-    std::vector<pid_t> forked;
     for (;;) {
+        // Once a signal came while a modal loop runs, until it ends, its processes are ended
+        // as they come.
+        if (modal != 0 && ending) {
+            EndModalProcesses(modal);
+            pollfd notes{readEnd_, POLLIN, 0};
+            if (poll(&notes, 1, kModalLookMs) == 0) {
+                continue;
+            }
+        }
         Record record{};
         const ssize_t got = read(readEnd_, &record, sizeof record);
         if (got < 0 && errno == EINTR) {
@@ -169,28 +178,12 @@ void EndSignals::Watch() {
             case Note::Signal:
                 eventfd_write(wake_, 1);
                 onSignal_();
-                if (modal) {
-                    ending = true;
-                    for (const pid_t child : forked) {
-                        kill(child, SIGTERM);
-                    }
-                }
-                break;
-            case Note::Forked:
-                // Forked while the modal loop was starting; ended at once if a signal came
-                // before it did.
-                if (modal) {
-                    forked.push_back(static_cast<pid_t>(record.value));
-                    if (ending) {
-                        kill(static_cast<pid_t>(record.value), SIGTERM);
-                    }
-                }
+                ending = modal != 0;
                 break;
             case Note::ModalBegins:
             case Note::ModalEnds:
-                modal = record.note == Note::ModalBegins;
+                modal = record.note == Note::ModalBegins ? record.value : 0;
                 ending = false;
-                forked.clear();
                 break;
             case Note::Stop:
                 return;
@@ -198,14 +191,25 @@ void EndSignals::Watch() {
     }
 }
 
-EndSignals::ForkedModal::ForkedModal(EndSignals&) {
-    Post({Note::ModalBegins, 0});
-    gModalThread.store(pthread_self());
-    gReportForks.store(true);
+void EndSignals::EndModalProcesses(pid_t thread) {
+    const std::lock_guard lock(modalMutex_);
+    for (const pid_t child : ChildrenOf(thread)) {
+        if (std::find(beforeModal_.begin(), beforeModal_.end(), child) == beforeModal_.end()) {
+            kill(child, SIGTERM);
+        }
+    }
+}
+
+EndSignals::ForkedModal::ForkedModal(EndSignals& signals) {
+    const pid_t thread = gettid();
+    {
+        const std::lock_guard lock(signals.modalMutex_);
+        signals.beforeModal_ = ChildrenOf(thread);
+    }
+    Post({Note::ModalBegins, static_cast<std::int32_t>(thread)});
 }
 
 EndSignals::ForkedModal::~ForkedModal() {
-    gReportForks.store(false);
     Post({Note::ModalEnds, 0});
 }
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace winsys {
 
@@ -13,7 +17,8 @@ namespace winsys {
 // time per process.
 //
 // A process forked from this one without a new program (SDL's message box on X11) does not
-// take the handlers over: these signals end it as they would by default.
+// take the handlers over: these signals end it as they would by default. Nothing else of the
+// process changes, and the handlers in force before come back when it goes.
 class EndSignals {
 public:
     explicit EndSignals(std::function<void()> onSignal);
@@ -27,9 +32,9 @@ public:
     void Drain();
 
     // Held while the calling thread waits for a modal loop run by a process it forks, such as
-    // a message box. A signal that comes meanwhile ends the processes this thread forked as
-    // well, so that the wait ends and the program can end as asked; the signal's call is made
-    // all the same.
+    // a message box. A signal that comes meanwhile ends the processes this thread forks while
+    // it is held, so that the wait ends and the program can end as asked; the signal's call is
+    // made all the same.
     class ForkedModal {
     public:
         explicit ForkedModal(EndSignals& signals);
@@ -40,11 +45,15 @@ public:
 
 private:
     void Watch();
+    // Ends the processes that `thread` started since its modal loop began.
+    void EndModalProcesses(pid_t thread);
 
     std::function<void()> onSignal_;
     int readEnd_ = -1;
     int writeEnd_ = -1;
     int wake_ = -1;
+    std::mutex modalMutex_;
+    std::vector<pid_t> beforeModal_;  // the modal thread's processes from before its loop
     std::thread watcher_;
 };
 

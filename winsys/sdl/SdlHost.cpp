@@ -31,32 +31,35 @@ std::string SdlReason() {
     return reason != nullptr && *reason != '\0' ? reason : "no reason given";
 }
 
-// SDL reaches for D-Bus (the screen saver, input methods), which this host needs for nothing:
-// with no session bus named, libdbus would even start one of its own that outlives the
-// program. An address of a kind libdbus does not know makes every connection fail at once, and
-// SDL goes on without D-Bus. Both buses are left alone for the same reason: connecting costs
-// start-up time.
-void KeepAwayFromDBus() {
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
-    setenv("DBUS_SYSTEM_BUS_ADDRESS", "disabled:", 1);
-}
-
-// The game reads no text, so the table of compose sequences that opening the X input method
-// loads is of no use; reading it is a good part of the start-up time. A table the user names
-// is still read. Wayland's keyboard library refuses an empty table with an error line, and its
-// own table is quick to read, so there the variable goes again.
-constexpr const char* kNoComposeTable = "/dev/null";
-
-void SkipComposeTable() {
-    setenv("XCOMPOSEFILE", kNoComposeTable, 0);
-}
-
-void ReadComposeTable() {
-    const char* named = std::getenv("XCOMPOSEFILE");
-    if (named != nullptr && std::string_view(named) == kNoComposeTable) {
-        unsetenv("XCOMPOSEFILE");
+// Sets environment variables for as long as it lives, then puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ~ScopedEnvironment() {
+        for (auto saved = saved_.rbegin(); saved != saved_.rend(); ++saved) {
+            if (saved->second) {
+                setenv(saved->first.c_str(), saved->second->c_str(), 1);
+            } else {
+                unsetenv(saved->first.c_str());
+            }
+        }
     }
-}
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    // Unless `overwrite` is false and the variable is set already.
+    void Set(const std::string& name, const std::string& value, bool overwrite = true) {
+        const char* old = std::getenv(name.c_str());
+        if (old != nullptr && !overwrite) {
+            return;
+        }
+        saved_.emplace_back(name, old != nullptr ? std::optional<std::string>(old) : std::nullopt);
+        setenv(name.c_str(), value.c_str(), 1);
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 // The drivers to try, in turn: those SDL_VIDEODRIVER names, or else X11 (Xwayland included),
 // where the window manager places and frames the window as asked, and then Wayland. Never one
@@ -153,13 +156,12 @@ HostWindow WindowOf(Uint32 id) {
 
 }  // namespace
 
-SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId)
-    : framePatience_(framePatience), keys_(std::make_unique<KeyCodes>()) {
+SdlHost::SdlHost(const SdlOptions& options)
+    : options_(options), keys_(std::make_unique<KeyCodes>()) {
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
         throw SdlError("The screen is already in use by another host in this program");
     }
-    KeepAwayFromDBus();
-    // The signals that end a program are the host's own (see below).
+    // SDL would take SIGINT and SIGTERM for itself.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // An ordinary window: it keeps neither the screen saver nor the compositor away.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -167,7 +169,7 @@ SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     // The click that activates a window reaches it as well.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    OpenScreen(appId);
+    OpenScreen(options);
 
     if (onX11_) {
         // Present straight through the X server, not through a hidden OpenGL renderer, which is
@@ -176,7 +178,6 @@ SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId
         // Every X event is passed on ahead of what SDL makes of it, so that the key events SDL
         // makes up when the keyboard focus moves can be told apart.
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
-        x11::EndAtOnceWhenTheServerIsLost(true);
     } else {
         // Elsewhere SDL has no window surface but through a renderer.
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
@@ -188,29 +189,42 @@ SdlHost::SdlHost(std::chrono::milliseconds framePatience, std::string_view appId
         SDL_EventState(type, SDL_IGNORE);
     }
 
-    // A signal to end reaches the loop as an event of its own, pushed from the thread that
-    // watches for signals. Pushing one wakes SDL's wait; the wait on X11 is woken by the
-    // signals' own wake-up.
     try {
-        endSessionEvent_ = SDL_RegisterEvents(1);
-        if (endSessionEvent_ == static_cast<Uint32>(-1)) {
-            throw SdlError("Cannot watch for signals: " + SdlReason());
+        if (options.lostDisplayEndsTheProgram && onX11_) {
+            x11::EndAtOnceWhenTheServerIsLost(true);
         }
-        signals_ = std::make_unique<EndSignals>([type = endSessionEvent_] {
-            SDL_Event event{};
-            event.type = type;
-            SDL_PushEvent(&event);
-        });
+        // A signal to end reaches the loop as an event of its own, pushed from the thread that
+        // watches for signals. Pushing one wakes SDL's wait; the wait on X11 is woken by the
+        // signals' own wake-up.
+        if (options.signalsEndTheSession) {
+            endSessionEvent_ = SDL_RegisterEvents(1);
+            if (endSessionEvent_ == static_cast<Uint32>(-1)) {
+                throw SdlError("Cannot watch for signals: " + SdlReason());
+            }
+            signals_ = std::make_unique<EndSignals>([type = endSessionEvent_] {
+                SDL_Event event{};
+                event.type = type;
+                SDL_PushEvent(&event);
+            });
+        }
     } catch (...) {
         x11::EndAtOnceWhenTheServerIsLost(false);
         SDL_Quit();
+        x11::PutBackErrorHandler();
         throw;
     }
 }
 
-void SdlHost::OpenScreen(std::string_view appId) {
+void SdlHost::OpenScreen(const SdlOptions& options) {
     std::vector<std::string> reasons;
     for (const std::string& driver : DriversToTry()) {
+        ScopedEnvironment starting;
+        if (options.keepAwayFromDBus) {
+            // An address of a kind libdbus does not know makes SDL's connections fail at once,
+            // and SDL tries no more.
+            starting.Set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+            starting.Set("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
+        }
         const bool x11 = driver == "x11";
         if (x11) {
             // Without a display name Xlib connects nowhere; Xlib is then left alone entirely.
@@ -218,15 +232,16 @@ void SdlHost::OpenScreen(std::string_view appId) {
                 reasons.push_back("x11: DISPLAY is not set");
                 continue;
             }
-            SkipComposeTable();
+            if (options.skipComposeTable) {
+                // A table the user names is still read.
+                starting.Set("XCOMPOSEFILE", "/dev/null", false);
+            }
             // Before SDL_Init, which keeps the handler in force for its connection.
             x11::IgnoreWakeUpsOfDestroyedWindows();
-        } else {
-            ReadComposeTable();
         }
-        if (driver == "wayland" && !appId.empty()) {
+        if (driver == "wayland" && !options.appId.empty()) {
             // Read as SDL opens the connection; every window gets it as its app ID.
-            setenv("SDL_VIDEO_WAYLAND_WMCLASS", std::string(appId).c_str(), 1);
+            starting.Set("SDL_VIDEO_WAYLAND_WMCLASS", options.appId);
         }
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         if (SDL_Init(SDL_INIT_VIDEO) == 0) {
@@ -236,6 +251,7 @@ void SdlHost::OpenScreen(std::string_view appId) {
         }
         reasons.push_back(driver + ": " + SdlReason());
         SDL_Quit();
+        x11::PutBackErrorHandler();
     }
     std::string message = "Cannot open the screen: ";
     for (const std::string& reason : reasons) {
@@ -252,6 +268,7 @@ SdlHost::~SdlHost() {
     windows_.clear();
     x11::EndAtOnceWhenTheServerIsLost(false);
     SDL_Quit();
+    x11::PutBackErrorHandler();
 }
 
 Millis SdlHost::Now() const {
@@ -283,7 +300,8 @@ void SdlHost::Wait(std::optional<Millis> until) {
         // something: SDL's own wait would read it twice more around the sleep.
         SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
         if (const auto events =
-                onX11_ ? x11::AwaitEvents(any, left, signals_->WakeFd()) : std::nullopt) {
+                onX11_ ? x11::AwaitEvents(any, left, signals_ ? signals_->WakeFd() : -1)
+                       : std::nullopt) {
             if (*events) {
                 SDL_PumpEvents();
             }
@@ -356,8 +374,8 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     Window window;
     window.sdl = sdl;
     window.outer = params.bounds;
-    const auto frame = onX11_ && framePatience_.count() > 0
-                           ? x11::AskFrameExtents(sdl, framePatience_)
+    const auto frame = onX11_ && options_.framePatience.count() > 0
+                           ? x11::AskFrameExtents(sdl, options_.framePatience)
                            : std::nullopt;
     window.frameGuess = frame.value_or(Margins{});
     window.state = ShowState::Hidden;
@@ -528,7 +546,10 @@ void SdlHost::MessageBox(std::string_view caption, std::string_view text, Messag
     const std::string title(caption);
     const std::string message(text);
     // On X11 SDL shows the box from a process of its own and waits for it.
-    const EndSignals::ForkedModal modal(*signals_);
+    std::optional<EndSignals::ForkedModal> modal;
+    if (signals_) {
+        modal.emplace(*signals_);
+    }
     if (SDL_ShowSimpleMessageBox(MessageBoxFlag(icon), title.c_str(), message.c_str(),
                                  SDL_GetKeyboardFocus()) != 0) {
         // No box could be shown (on X11 it needs the core fonts): the message must not be lost.
@@ -640,7 +661,7 @@ void SdlHost::Translate(const SDL_Event& event) {
             TranslateWindowEvent(event);
             break;
         default:
-            if (event.type == endSessionEvent_) {
+            if (signals_ && event.type == endSessionEvent_) {
                 signals_->Drain();
                 pending_.push_back(EndSessionEvent{});
             }
@@ -728,8 +749,8 @@ void SdlHost::FitFrame(HostWindow handle, Window& window) {
     pending_.push_back(ResizeEvent{handle, client, window.state});
 }
 
-WindowSystem& InstallSdlHost(std::string_view appId) {
-    return InstallHost(std::make_unique<SdlHost>(SdlHost::kFramePatience, appId));
+WindowSystem& InstallSdlHost(const SdlOptions& options) {
+    return InstallHost(std::make_unique<SdlHost>(options));
 }
 
 }  // namespace winsys

@@ -22,34 +22,54 @@ namespace winsys {
 class EndSignals;
 class KeyCodes;
 
+// How an SdlHost starts. Installing a host starts SDL and changes nothing else in the process:
+// what a program wants beyond that, it turns on here by name. The host puts back what it changed
+// when it goes.
+struct SdlOptions {
+    // How long a new window waits for the window manager to tell how wide its frame will be.
+    // The answer takes a few milliseconds, longer on a busy machine; only a window manager that
+    // says it answers and then does not costs the whole wait. With none, a new window does not
+    // ask. Either way, extents that the window manager tells later, or changes, make the host
+    // size the client again, so that the frame has the outer size asked for, unless the window
+    // was resized or maximised since.
+    std::chrono::milliseconds framePatience{1000};
+
+    // On Wayland every window carries `appId` as its app ID, by which the desktop finds the
+    // program's desktop entry (named `appId`.desktop) for the window's name and icon. With none,
+    // SDL names the executable.
+    std::string appId{};
+
+    // SIGTERM, SIGHUP and SIGINT end the session (EndSessionEvent), as at log-off, while the host
+    // lives: it takes them with a handler and a thread of its own, and takes down a message box
+    // it shows when one comes. A signal the program was started with ignored stays ignored.
+    bool signalsEndTheSession = false;
+
+    // Losing the X server ends the program at once, with one line on stderr and exit code 1, and
+    // SIGPIPE is ignored meanwhile. Xlib's own handler calls exit(), whose clean-up talks to the
+    // lost server again: the loss is told twice, or the program hangs.
+    bool lostDisplayEndsTheProgram = false;
+
+    // SDL starts without D-Bus. With no session bus named, libdbus would start one of its own
+    // that outlives the program; with one, connecting costs start-up time. Only SDL is kept away:
+    // the environment is changed while SDL starts, and put back.
+    bool keepAwayFromDBus = false;
+
+    // On X11 the input method reads no table of compose sequences, which takes start-up time and
+    // memory and serves only a program that reads text. As above, only while SDL starts.
+    bool skipComposeTable = false;
+};
+
 // The host on the real screen, through SDL2: X11 (Xwayland included) where a display is named,
 // else Wayland, or the drivers SDL_VIDEODRIVER names. One at a time per process, used from the
 // thread that made it. Construction throws SdlError when no screen can be reached. On Wayland
 // nothing of Xlib is called, and the compositor places the window where it likes.
-//
-// SIGTERM, SIGHUP and SIGINT end the session (EndSessionEvent), as at log-off, while the host
-// lives; losing the X server ends the program at once with exit code 1.
 //
 // Keys come as the window system numbers them; the key-ups that SDL makes up for keys still
 // held when a window loses the keyboard, and the presses it makes up when one gains it, are not
 // passed on. Only the left mouse button is reported.
 class SNAKE_EXPORT SdlHost final : public Host {
 public:
-    // How long a new window waits for the window manager to tell how wide its frame will be.
-    // The answer takes a few milliseconds, longer on a busy machine; only a window manager that
-    // says it answers and then does not costs the whole wait.
-    static constexpr std::chrono::milliseconds kFramePatience{1000};
-
-    // With no patience for the frame, a new window does not ask for it. Either way, extents
-    // that the window manager tells later, or changes, make the host size the client again, so
-    // that the frame has the outer size asked for, unless the window was resized or maximised
-    // since.
-    //
-    // On Wayland every window carries `appId` as its app ID, by which the desktop finds the
-    // program's desktop entry (named `appId`.desktop) for the window's name and icon. With none,
-    // SDL names the executable.
-    explicit SdlHost(std::chrono::milliseconds framePatience = kFramePatience,
-                     std::string_view appId = {});
+    explicit SdlHost(const SdlOptions& options = {});
     ~SdlHost() override;
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
@@ -98,7 +118,7 @@ private:
     static bool TakeQueued(SDL_Event& event);
 
     // Starts SDL on the first driver that reaches a screen; throws SdlError when none does.
-    void OpenScreen(std::string_view appId);
+    void OpenScreen(const SdlOptions& options);
     Window& Find(HostWindow window);
     const Window& Find(HostWindow window) const;
     void Translate(const SDL_Event& event);
@@ -109,7 +129,7 @@ private:
     void ReportSize(HostWindow handle, Window& window);
     void FitFrame(HostWindow handle, Window& window);
 
-    std::chrono::milliseconds framePatience_;
+    SdlOptions options_;
     std::map<HostWindow, Window> windows_;
     std::deque<HostEvent> pending_;
     std::unique_ptr<KeyCodes> keys_;
@@ -127,7 +147,7 @@ class WindowSystem;
 // Puts the process's windows on the real screen: the one call a program makes, before it makes
 // any window, to have the window system run on an SdlHost. A program that makes no such call
 // runs on a headless host, in memory. A program with a desktop entry passes the entry's name,
-// less ".desktop", as `appId` (see SdlHost). Throws SdlError when no screen can be reached.
-SNAKE_EXPORT WindowSystem& InstallSdlHost(std::string_view appId = {});
+// less ".desktop", as the app ID (see SdlOptions). Throws SdlError when no screen can be reached.
+SNAKE_EXPORT WindowSystem& InstallSdlHost(const SdlOptions& options = {});
 
 }  // namespace winsys

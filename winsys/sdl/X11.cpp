@@ -125,6 +125,7 @@ bool WaitForChange(Display* display, ::Window window, Atom property, Clock::time
 }
 
 XErrorHandler PreviousErrorHandler = nullptr;
+bool IgnoringLostWakeUps = false;
 
 int IgnoreLostWakeUp(Display* display, XErrorEvent* error) {
     if (error->error_code == BadWindow && error->request_code == X_SendEvent) {
@@ -173,9 +174,20 @@ void EndAtOnceWhenTheServerIsLost(bool on) {
 }
 
 void IgnoreWakeUpsOfDestroyedWindows() {
-    const XErrorHandler previous = XSetErrorHandler(IgnoreLostWakeUp);
-    if (previous != IgnoreLostWakeUp) {
-        PreviousErrorHandler = previous;
+    if (!IgnoringLostWakeUps) {
+        PreviousErrorHandler = XSetErrorHandler(IgnoreLostWakeUp);
+        IgnoringLostWakeUps = true;
+    }
+}
+
+void PutBackErrorHandler() {
+    if (!IgnoringLostWakeUps) {
+        return;  // Xlib was not called
+    }
+    IgnoringLostWakeUps = false;
+    const XErrorHandler current = XSetErrorHandler(PreviousErrorHandler);
+    if (current != IgnoreLostWakeUp) {
+        XSetErrorHandler(current);  // the program's own since: not ours to change
     }
 }
 

@@ -19,8 +19,10 @@ namespace winsys::x11 {
 // Keeps a wake-up that SDL sends to a window the server has just destroyed from ending the
 // program: Xlib's default handler exits on any error, and SDL reads that one only as it shuts
 // down. Every other error still goes to the handler that was there before. Call it before
-// SDL_Init, which saves the handler in force and puts it back when it closes its connections.
+// SDL_Init, which saves the handler in force and puts it back when it closes its connections,
+// and PutBackErrorHandler after SDL_Quit.
 void IgnoreWakeUpsOfDestroyedWindows();
+void PutBackErrorHandler();
 
 // Sends the requests made so far on the connection of `window`, then sleeps until the
 // connection has events to read or the timeout (in milliseconds; for ever without one) has
