@@ -7,7 +7,7 @@
 
 namespace desktop {
 
-// The image as the bytes of a PNG file: 8-bit RGBA, not interlaced, compressed with zlib.
+// The image as the bytes of a PNG file, written by libpng: 8-bit sRGB with alpha.
 // Throws std::invalid_argument for an empty image, which PNG cannot hold.
 std::string EncodePng(const Image& image);
 
