@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "snake/vcl/PublishedTable.h"
+
 namespace vcl {
 
 TComponent::TComponent(TComponent* AOwner) {
@@ -35,6 +37,18 @@ void TComponent::SetDesigning(bool Value, bool SetChildren) {
     }
 }
 
+TPublishedTable TComponent::PublishedTable() {
+    TPublishedTable Table("TComponent");
+    Publish(Table);
+    return Table;
+}
+
+void TComponent::Publish(TPublishedTable& Table) {
+    Table.SetNameSetter([this](const std::string& Value) { SetName(Value); });
+}
+
+void TComponent::ComponentRemoved(TComponent*) {}
+
 void TComponent::SetComponentState(TComponentStateFlag Flag, bool Value) {
     if (Value) {
         FComponentState.Include(Flag);
@@ -57,6 +71,7 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
         FComponents.erase(Found);
     }
     AComponent->FOwner = nullptr;
+    ComponentRemoved(AComponent);
 }
 
 }  // namespace vcl

@@ -10,6 +10,8 @@
 
 namespace vcl {
 
+class TPublishedTable;
+
 enum class TComponentStateFlag : std::uint8_t {
     csLoading = 1 << 0,     // being read from a form description
     csDesigning = 1 << 1,   // hosted by a form designer rather than running
@@ -54,13 +56,27 @@ public:
     // A form designer marks what it hosts; what a designing owner creates is designing too.
     void SetDesigning(bool Value, bool SetChildren = true);
 
+    // What it publishes, as its class has it: the properties a form description may set, which
+    // can also be read and written by name. The table calls into the component, so it must not
+    // outlive it.
+    TPublishedTable PublishedTable();
+
 protected:
+    // Fills Table for this component. A class names itself, calls its base class's Publish and
+    // adds its own properties.
+    virtual void Publish(TPublishedTable& Table);
+    // Told that a component it owns is leaving it, being freed.
+    virtual void ComponentRemoved(TComponent* AComponent);
+
     void SetComponentState(TComponentStateFlag Flag, bool Value);
     // Frees the owned components, the last created first. Called by the destructor; a class
     // whose owned components need the rest of the object alive calls it earlier.
     void DestroyComponents();
 
 private:
+    // A form marks the components its description makes as loading.
+    friend class TForm;
+
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
 

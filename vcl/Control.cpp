@@ -1,5 +1,6 @@
 #include "snake/vcl/Control.h"
 
+#include "snake/vcl/PublishedTable.h"
 #include "snake/vcl/WinControl.h"
 #include "snake/winsys/WindowSystem.h"
 
@@ -24,6 +25,23 @@ void TControl::SetParent(TWinControl* AParent) {
         FParent->InsertControl(this);
         Invalidate();
     }
+}
+
+void TControl::Publish(TPublishedTable& Table) {
+    TComponent::Publish(Table);
+    Table.SetClassName("TControl");
+    Table.AddInteger(
+        "Left", [this] { return Left(); }, [this](std::int32_t Value) { SetLeft(Value); });
+    Table.AddInteger(
+        "Top", [this] { return Top(); }, [this](std::int32_t Value) { SetTop(Value); });
+    Table.AddInteger(
+        "Width", [this] { return Width(); }, [this](std::int32_t Value) { SetWidth(Value); });
+    Table.AddInteger(
+        "Height", [this] { return Height(); }, [this](std::int32_t Value) { SetHeight(Value); });
+    Table.AddBoolean(
+        "Visible", [this] { return Visible(); }, [this](bool Value) { SetVisible(Value); });
+    Table.AddBoolean(
+        "Enabled", [this] { return Enabled(); }, [this](bool Value) { SetEnabled(Value); });
 }
 
 void TControl::SetBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,

@@ -59,6 +59,8 @@ public:
     virtual void Invalidate();
 
 protected:
+    // Left, Top, Width, Height, Visible and Enabled.
+    void Publish(TPublishedTable& Table) override;
     // Stores new bounds without asking anybody.
     void UpdateBounds(std::int32_t ALeft, std::int32_t ATop, std::int32_t AWidth,
                       std::int32_t AHeight);

@@ -26,4 +26,10 @@ public:
     using Exception::Exception;
 };
 
+// A property asked for by name that the object does not publish, or a value it does not take.
+class SNAKE_EXPORT EPropertyError : public Exception {
+public:
+    using Exception::Exception;
+};
+
 }  // namespace vcl

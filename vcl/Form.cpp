@@ -1,6 +1,8 @@
 #include "snake/vcl/Form.h"
 
 #include "snake/vcl/Application.h"
+#include "snake/vcl/ClassRegistry.h"
+#include "snake/vcl/Exception.h"
 #include "snake/vcl/FormBinding.h"
 #include "snake/vcl/FormDescription.h"
 #include "snake/vcl/PublishedTable.h"
@@ -23,20 +25,70 @@ void TForm::AfterConstruction() {
 }
 
 void TForm::ReadDescription() {
-    TPublishedTable Table("TForm");
-    Publish(Table);
+    TPublishedTable Table = PublishedTable();
     const auto Text = FindResource(Table.ClassName());
     if (!Text) {
         return;
     }
+    Table.SetChildMaker([this, &Table](const std::string& ClassName, const std::string& Name) {
+        return MakeChild(Table, *this, ClassName, Name);
+    });
     SetComponentState(csLoading, true);
     try {
         ApplyFormDescription(ReadFormDescription(*Text), Table);
     } catch (...) {
-        SetComponentState(csLoading, false);
+        EndLoading();
         throw;
     }
+    EndLoading();
+}
+
+std::unique_ptr<TPublishedTable> TForm::MakeChild(const TPublishedTable& Root, TComponent& Holder,
+                                                  const std::string& ClassName,
+                                                  const std::string& Name) {
+    const TComponentConstructor Create = FindClass(ClassName);
+    if (Create == nullptr) {
+        return nullptr;
+    }
+    for (int Index = 0; Index < ComponentCount(); ++Index) {
+        if (Components(Index)->Name() == Name) {
+            throw Exception("a component named '" + Name + "' already exists");
+        }
+    }
+    // Owned by the form from here on, the component goes with it if the description fails.
+    TComponent* Child = Create(this);
+    Child->SetComponentState(csLoading, true);
+    if (auto* Control = dynamic_cast<TControl*>(Child)) {
+        auto* Parent = dynamic_cast<TWinControl*>(&Holder);
+        if (Parent == nullptr) {
+            throw Exception("'" + Holder.Name() + "' cannot hold a control");
+        }
+        Control->SetParent(Parent);
+    }
+    if (!Root.SetField(Name, Child)) {
+        throw Exception("the field '" + Name + "' of class '" + Root.ClassName() +
+                        "' cannot hold a " + ClassName);
+    }
+    auto Table = std::make_unique<TPublishedTable>(Child->PublishedTable());
+    Table->SetChildMaker(
+        [this, &Root, Child](const std::string& ChildClass, const std::string& ChildName) {
+            return MakeChild(Root, *Child, ChildClass, ChildName);
+        });
+    return Table;
+}
+
+void TForm::EndLoading() {
     SetComponentState(csLoading, false);
+    for (int Index = 0; Index < ComponentCount(); ++Index) {
+        Components(Index)->SetComponentState(csLoading, false);
+    }
+}
+
+void TForm::ComponentRemoved(TComponent* AComponent) {
+    TScrollingWinControl::ComponentRemoved(AComponent);
+    if (!AComponent->Name().empty()) {
+        PublishedTable().ClearField(AComponent->Name());
+    }
 }
 
 void TForm::DoCreate() {

@@ -42,10 +42,13 @@ enum TFormStyle : std::uint8_t { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 
 // A top-level window. Made through CreateForm (or TApplication::CreateForm), it takes the
 // framework's defaults, then the form description stored under its class name, then runs
-// OnCreate. It is hidden until shown. When it becomes active it gives the keyboard focus to its
-// active control, choosing the first tab stop the first time; Tab, Shift+Tab and the arrows move
-// the focus among its controls. Closing the main form ends the application, and so does the
-// end of the session (log-off, shut-down), to which a form raises no objection.
+// OnCreate. The description's child objects are made by class name from the class registry,
+// owned by the form and placed on the object they are written in; a fault in the description
+// fails the creation, and the form goes with everything made so far. It is hidden until shown. When
+// it becomes active it gives the keyboard focus to its active control, choosing the first tab stop
+// the first time; Tab, Shift+Tab and the arrows move the focus among its controls. Closing the main
+// form ends the application, and so does the end of the session (log-off, shut-down), to which a
+// form raises no objection.
 class SNAKE_EXPORT TForm : public TScrollingWinControl {
 public:
     // Hidden, with the framework's defaults. Make a form through CreateForm, which then reads
@@ -104,9 +107,11 @@ public:
     void AfterConstruction();
 
 protected:
-    // What a form description may set on this form. A derived form adds its published methods
-    // and names its class.
-    virtual void Publish(TPublishedTable& Table);
+    // What a form description may set on this form. A derived form names its class and adds its
+    // published methods, and the fields that are to hold the components its description makes.
+    void Publish(TPublishedTable& Table) override;
+    // Empties the field that holds a component leaving the form.
+    void ComponentRemoved(TComponent* AComponent) override;
 
     winsys::WindowParams CreateParams() override;
     void WndProc(TMessage& Message) override;
@@ -116,6 +121,12 @@ protected:
 
 private:
     void ReadDescription();
+    // Makes the component of a child object of the description: of a class from the registry,
+    // owned by this form, and placed on Holder if it is a control. Root is the form's table.
+    std::unique_ptr<TPublishedTable> MakeChild(const TPublishedTable& Root, TComponent& Holder,
+                                               const std::string& ClassName,
+                                               const std::string& Name);
+    void EndLoading();
     void DoCreate();
     void Activated();
 

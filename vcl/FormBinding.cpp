@@ -52,7 +52,7 @@ void ApplyFormDescription(const TFormObject& Object, const TPublishedTable& Tabl
             Fail(Child, "objects nested deeper than " + std::to_string(kMaxFormNesting));
         }
         std::unique_ptr<TPublishedTable> ChildTable =
-            Top.Table->CreateChild(Child.ClassName, Child.Name);
+            Top.Table->CreateChild(Child.ClassName, Child.Name, Child.Line);
         if (ChildTable == nullptr) {
             Fail(Child, "unknown class '" + Child.ClassName + "' for child '" + Child.Name +
                             "' of '" + Top.Object->Name + "'");

@@ -1,128 +1,186 @@
 #include "snake/vcl/PublishedTable.h"
 
+#include <algorithm>
+
+#include "snake/vcl/Exception.h"
 #include "snake/vcl/ReadError.h"
 
 namespace vcl {
 
 namespace {
 
-[[noreturn]] void Fail(const TFormProperty& Property, const std::string& Fault) {
-    throw EReadError(Property.Line, Fault);
+std::string Quoted(std::string_view Name) {
+    return "'" + std::string(Name) + "'";
 }
 
-[[noreturn]] void FailKind(const TFormProperty& Property, std::string_view Expected) {
-    Fail(Property, "property '" + Property.Name + "' takes " + std::string(Expected) + ", not " +
-                       std::string(KindName(Property.Value.Kind)));
+[[noreturn]] void FailKind(std::string_view Name, const TFormValue& Value,
+                           std::string_view Expected) {
+    throw EPropertyError("property " + Quoted(Name) + " takes " + std::string(Expected) + ", not " +
+                         std::string(KindName(Value.Kind)));
 }
 
-std::int32_t LookUp(const TIdentToInt& Names, const TFormProperty& Property) {
-    if (const std::optional<std::int32_t> Value = Names(Property.Value.Text)) {
-        return *Value;
+std::int32_t LookUp(const TIdentMap& Names, std::string_view Name, const TFormValue& Value) {
+    if (const std::optional<std::int32_t> Number = Names.ValueOf(Value.Text)) {
+        return *Number;
     }
-    Fail(Property,
-         "unknown value '" + Property.Value.Text + "' for property '" + Property.Name + "'");
+    throw EPropertyError("unknown value " + Quoted(Value.Text) + " for property " + Quoted(Name));
+}
+
+// Hands the member of a value of one kind to Setter; empty without a setter.
+template <class Setter, class Member>
+std::function<void(const TPublishedTable&, std::string_view, const TFormValue&)> WriteOfKind(
+    Setter Set, TFormValueKind Kind, std::string_view Expected, Member TFormValue::*Field) {
+    if (!Set) {
+        return nullptr;
+    }
+    return [Set = std::move(Set), Kind, Expected, Field](
+               const TPublishedTable&, std::string_view Property, const TFormValue& Value) {
+        if (Value.Kind != Kind) {
+            FailKind(Property, Value, Expected);
+        }
+        Set(Value.*Field);
+    };
 }
 
 }  // namespace
 
-TIdentToInt NamedValues(std::initializer_list<std::pair<std::string_view, std::int32_t>> Values) {
-    std::map<std::string, std::int32_t, std::less<>> Map;
+TIdentMap::TIdentMap(std::initializer_list<std::pair<std::string_view, std::int32_t>> Values) {
+    FValues.reserve(Values.size());
     for (const auto& [Name, Value] : Values) {
-        Map.emplace(Name, Value);
+        FValues.emplace_back(Name, Value);
     }
-    return [Map = std::move(Map)](std::string_view Name) -> std::optional<std::int32_t> {
-        const auto Found = Map.find(Name);
-        if (Found == Map.end()) {
-            return std::nullopt;
-        }
-        return Found->second;
-    };
+}
+
+std::optional<std::int32_t> TIdentMap::ValueOf(std::string_view Name) const {
+    const auto Found = std::find_if(FValues.begin(), FValues.end(),
+                                    [Name](const auto& Entry) { return Entry.first == Name; });
+    if (Found == FValues.end()) {
+        return std::nullopt;
+    }
+    return Found->second;
+}
+
+std::optional<std::string> TIdentMap::NameOf(std::int32_t Value) const {
+    const auto Found = std::find_if(FValues.begin(), FValues.end(),
+                                    [Value](const auto& Entry) { return Entry.second == Value; });
+    if (Found == FValues.end()) {
+        return std::nullopt;
+    }
+    return Found->first;
 }
 
 void TPublishedTable::SetNameSetter(std::function<void(const std::string&)> Setter) {
     FNameSetter = std::move(Setter);
 }
 
-void TPublishedTable::Add(std::string Name, TApply Apply) {
-    FProperties.insert_or_assign(std::move(Name), std::move(Apply));
+void TPublishedTable::Add(std::string Name, TRead Read, TWrite Write) {
+    FProperties.insert_or_assign(std::move(Name), TProperty{std::move(Read), std::move(Write)});
 }
 
-void TPublishedTable::AddInteger(std::string Name, std::function<void(std::int32_t)> Setter,
-                                 TIdentToInt Constants) {
-    Add(std::move(Name), [Setter = std::move(Setter), Constants = std::move(Constants)](
-                             const TPublishedTable&, const TFormProperty& Property) {
-        if (Property.Value.Kind == fvInteger) {
-            Setter(Property.Value.Integer);
-        } else if (Property.Value.Kind == fvIdent && Constants) {
-            Setter(LookUp(Constants, Property));
-        } else {
-            FailKind(Property, Constants ? "an integer or a constant name" : "an integer");
-        }
-    });
+void TPublishedTable::AddInteger(std::string Name, std::function<std::int32_t()> Getter,
+                                 std::function<void(std::int32_t)> Setter, TIdentMap Constants) {
+    TWrite Write;
+    if (Setter) {
+        Write = [Setter = std::move(Setter), Constants = std::move(Constants)](
+                    const TPublishedTable&, std::string_view Property, const TFormValue& Value) {
+            if (Value.Kind == fvInteger) {
+                Setter(Value.Integer);
+            } else if (Value.Kind == fvIdent && !Constants.Empty()) {
+                Setter(LookUp(Constants, Property, Value));
+            } else {
+                FailKind(Property, Value,
+                         Constants.Empty() ? "an integer" : "an integer or a constant name");
+            }
+        };
+    }
+    Add(
+        std::move(Name), [Getter = std::move(Getter)] { return TFormValue::OfInteger(Getter()); },
+        std::move(Write));
 }
 
-void TPublishedTable::AddEnumeration(std::string Name, TIdentToInt Values,
+void TPublishedTable::AddEnumeration(std::string Name, TIdentMap Values,
+                                     std::function<std::int32_t()> Getter,
                                      std::function<void(std::int32_t)> Setter) {
-    Add(std::move(Name), [Setter = std::move(Setter), Values = std::move(Values)](
-                             const TPublishedTable&, const TFormProperty& Property) {
-        if (Property.Value.Kind != fvIdent) {
-            FailKind(Property, "an identifier");
+    TRead Read = [Getter = std::move(Getter), Values]() {
+        const std::int32_t Number = Getter();
+        if (std::optional<std::string> Ident = Values.NameOf(Number)) {
+            return TFormValue::OfIdent(std::move(*Ident));
         }
-        Setter(LookUp(Values, Property));
-    });
-}
-
-void TPublishedTable::AddString(std::string Name, std::function<void(const std::string&)> Setter) {
-    Add(std::move(Name),
-        [Setter = std::move(Setter)](const TPublishedTable&, const TFormProperty& Property) {
-            if (Property.Value.Kind != fvString) {
-                FailKind(Property, "a string");
+        return TFormValue::OfInteger(Number);
+    };
+    TWrite Write;
+    if (Setter) {
+        Write = [Setter = std::move(Setter), Values = std::move(Values)](
+                    const TPublishedTable&, std::string_view Property, const TFormValue& Value) {
+            if (Value.Kind != fvIdent) {
+                FailKind(Property, Value, "an identifier");
             }
-            Setter(Property.Value.Text);
-        });
+            Setter(LookUp(Values, Property, Value));
+        };
+    }
+    Add(std::move(Name), std::move(Read), std::move(Write));
 }
 
-void TPublishedTable::AddBoolean(std::string Name, std::function<void(bool)> Setter) {
-    Add(std::move(Name),
-        [Setter = std::move(Setter)](const TPublishedTable&, const TFormProperty& Property) {
-            if (Property.Value.Kind != fvBoolean) {
-                FailKind(Property, "True or False");
-            }
-            Setter(Property.Value.Boolean);
-        });
+void TPublishedTable::AddString(std::string Name, std::function<std::string()> Getter,
+                                std::function<void(const std::string&)> Setter) {
+    Add(
+        std::move(Name), [Getter = std::move(Getter)] { return TFormValue::OfString(Getter()); },
+        WriteOfKind(std::move(Setter), fvString, "a string", &TFormValue::Text));
 }
 
-void TPublishedTable::AddSet(std::string Name, TIdentToInt Elements,
+void TPublishedTable::AddBoolean(std::string Name, std::function<bool()> Getter,
+                                 std::function<void(bool)> Setter) {
+    Add(
+        std::move(Name), [Getter = std::move(Getter)] { return TFormValue::OfBoolean(Getter()); },
+        WriteOfKind(std::move(Setter), fvBoolean, "True or False", &TFormValue::Boolean));
+}
+
+void TPublishedTable::AddSet(std::string Name, TIdentMap Elements,
+                             std::function<bool(std::int32_t Element)> Contains,
                              std::function<void(const std::vector<std::int32_t>&)> Setter) {
-    Add(std::move(Name), [Setter = std::move(Setter), Elements = std::move(Elements)](
-                             const TPublishedTable&, const TFormProperty& Property) {
-        if (Property.Value.Kind != fvSet) {
-            FailKind(Property, "a set");
-        }
-        std::vector<std::int32_t> Values;
-        Values.reserve(Property.Value.Items.size());
-        for (const std::string& Item : Property.Value.Items) {
-            const std::optional<std::int32_t> Value = Elements(Item);
-            if (!Value) {
-                Fail(Property, "unknown element '" + Item + "' in the set for property '" +
-                                   Property.Name + "'");
+    TRead Read = [Contains = std::move(Contains), Elements] {
+        std::vector<std::string> Names;
+        for (const auto& [Ident, Element] : Elements.Values()) {
+            if (Contains(Element)) {
+                Names.push_back(Ident);
             }
-            Values.push_back(*Value);
         }
-        Setter(Values);
-    });
+        return TFormValue::OfSet(std::move(Names));
+    };
+    TWrite Write;
+    if (Setter) {
+        Write = [Setter = std::move(Setter), Elements = std::move(Elements)](
+                    const TPublishedTable&, std::string_view Property, const TFormValue& Value) {
+            if (Value.Kind != fvSet) {
+                FailKind(Property, Value, "a set");
+            }
+            std::vector<std::int32_t> Numbers;
+            Numbers.reserve(Value.Items.size());
+            for (const std::string& Item : Value.Items) {
+                const std::optional<std::int32_t> Number = Elements.ValueOf(Item);
+                if (!Number) {
+                    throw EPropertyError("unknown element " + Quoted(Item) +
+                                         " in the set for property " + Quoted(Property));
+                }
+                Numbers.push_back(*Number);
+            }
+            Setter(Numbers);
+        };
+    }
+    Add(std::move(Name), std::move(Read), std::move(Write));
 }
 
 void TPublishedTable::AddEvent(std::string Name, std::function<void(const TNotifyEvent&)> Setter) {
-    Add(std::move(Name),
-        [Setter = std::move(Setter)](const TPublishedTable& Table, const TFormProperty& Property) {
-            if (Property.Value.Kind != fvIdent) {
-                FailKind(Property, "a method name");
+    Add(std::move(Name), nullptr,
+        [Setter = std::move(Setter)](const TPublishedTable& Table, std::string_view Property,
+                                     const TFormValue& Value) {
+            if (Value.Kind != fvIdent) {
+                FailKind(Property, Value, "a method name");
             }
-            const auto Found = Table.FMethods.find(Property.Value.Text);
+            const auto Found = Table.FMethods.find(Value.Text);
             if (Found == Table.FMethods.end()) {
-                Fail(Property, "no published method '" + Property.Value.Text + "' in class '" +
-                                   Table.ClassName() + "' for event '" + Property.Name + "'");
+                throw EPropertyError("no published method " + Quoted(Value.Text) + " in class " +
+                                     Quoted(Table.ClassName()) + " for event " + Quoted(Property));
             }
             Setter(Found->second);
         });
@@ -132,22 +190,50 @@ void TPublishedTable::AddMethod(std::string Name, TNotifyEvent Method) {
     FMethods.insert_or_assign(std::move(Name), Method);
 }
 
-void TPublishedTable::AddChildClass(std::string ClassName, TChildFactory Create) {
-    FChildClasses.insert_or_assign(std::move(ClassName), std::move(Create));
+void TPublishedTable::AddFieldSetter(std::string Name, TFieldSetter Setter) {
+    FFields.insert_or_assign(std::move(Name), std::move(Setter));
+}
+
+void TPublishedTable::SetChildMaker(TChildMaker Maker) {
+    FChildMaker = std::move(Maker);
+}
+
+const TPublishedTable::TProperty& TPublishedTable::Find(std::string_view Name) const {
+    const auto Found = FProperties.find(Name);
+    if (Found == FProperties.end()) {
+        throw EPropertyError("unknown property " + Quoted(Name) + " in class " +
+                             Quoted(FClassName));
+    }
+    return Found->second;
+}
+
+TFormValue TPublishedTable::GetProperty(std::string_view Name) const {
+    const TProperty& Property = Find(Name);
+    if (!Property.Read) {
+        throw EPropertyError("property " + Quoted(Name) + " is an event and cannot be read");
+    }
+    return Property.Read();
+}
+
+void TPublishedTable::SetProperty(std::string_view Name, const TFormValue& Value) const {
+    const TProperty& Property = Find(Name);
+    if (!Property.Write) {
+        throw EPropertyError("property " + Quoted(Name) + " is read-only");
+    }
+    Property.Write(*this, Name, Value);
 }
 
 void TPublishedTable::SetProperty(const TFormProperty& Property) const {
-    const auto Found = FProperties.find(Property.Name);
-    if (Found == FProperties.end()) {
-        Fail(Property, "unknown property '" + Property.Name + "' in class '" + FClassName + "'");
-    }
     try {
-        Found->second(*this, Property);
+        SetProperty(Property.Name, Property.Value);
     } catch (const EReadError&) {
         throw;
+    } catch (const EPropertyError& Error) {
+        throw EReadError(Property.Line, Error.Message());
     } catch (const Exception& Error) {
         // A setter that refuses a value: say which line asked for it.
-        Fail(Property, "property '" + Property.Name + "': " + Error.Message());
+        throw EReadError(Property.Line,
+                         "property " + Quoted(Property.Name) + ": " + Error.Message());
     }
 }
 
@@ -160,17 +246,35 @@ void TPublishedTable::SetComponentName(const std::string& Name, int Line) const 
     } catch (const EReadError&) {
         throw;
     } catch (const Exception& Error) {
-        throw EReadError(Line, "component name '" + Name + "': " + Error.Message());
+        throw EReadError(Line, "component name " + Quoted(Name) + ": " + Error.Message());
     }
 }
 
 std::unique_ptr<TPublishedTable> TPublishedTable::CreateChild(const std::string& ClassName,
-                                                              const std::string& Name) const {
-    const auto Found = FChildClasses.find(ClassName);
-    if (Found == FChildClasses.end()) {
+                                                              const std::string& Name,
+                                                              int Line) const {
+    if (!FChildMaker) {
         return nullptr;
     }
-    return Found->second(Name);
+    try {
+        return FChildMaker(ClassName, Name);
+    } catch (const EReadError&) {
+        throw;
+    } catch (const Exception& Error) {
+        throw EReadError(Line, "object " + Quoted(Name) + ": " + Error.Message());
+    }
+}
+
+bool TPublishedTable::SetField(const std::string& Name, TObject* Component) const {
+    const auto Found = FFields.find(Name);
+    return Found == FFields.end() || Found->second(Component);
+}
+
+void TPublishedTable::ClearField(const std::string& Name) const {
+    const auto Found = FFields.find(Name);
+    if (Found != FFields.end()) {
+        Found->second(nullptr);
+    }
 }
 
 }  // namespace vcl

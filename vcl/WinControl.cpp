@@ -5,6 +5,7 @@
 #include "snake/vcl/Application.h"
 #include "snake/vcl/Exception.h"
 #include "snake/vcl/GraphicControl.h"
+#include "snake/vcl/PublishedTable.h"
 #include "snake/winsys/Drawing.h"
 
 namespace vcl {
@@ -23,9 +24,30 @@ TWinControl::~TWinControl() {
     }
 }
 
+void TWinControl::Publish(TPublishedTable& Table) {
+    TControl::Publish(Table);
+    Table.SetClassName("TWinControl");
+    Table.AddBoolean(
+        "TabStop", [this] { return TabStop(); }, [this](bool Value) { SetTabStop(Value); });
+    Table.AddInteger(
+        "TabOrder", [this] { return TabOrder(); },
+        [this](std::int32_t Value) { SetTabOrder(Value); });
+}
+
 void TWinControl::InsertControl(TControl* AControl) {
     FControls.push_back(AControl);
-    if (auto* Child = dynamic_cast<TWinControl*>(AControl); Child != nullptr && HandleAllocated()) {
+    auto* Child = dynamic_cast<TWinControl*>(AControl);
+    if (Child == nullptr) {
+        return;
+    }
+    const auto Place = static_cast<std::size_t>(Child->FTabOrder);
+    if (Child->FTabOrder >= 0 && Place < FTabList.size()) {
+        FTabList.insert(FTabList.begin() + Child->FTabOrder, Child);
+    } else {
+        FTabList.push_back(Child);
+    }
+    Child->FTabOrder = -1;
+    if (HandleAllocated()) {
         Child->Handle();
     }
 }
@@ -34,8 +56,28 @@ void TWinControl::RemoveControl(TControl* AControl) {
     TopParent()->ControlRemoved(AControl);
     if (auto* Child = dynamic_cast<TWinControl*>(AControl)) {
         Child->DestroyHandle();
+        std::erase(FTabList, Child);
     }
     std::erase(FControls, AControl);
+}
+
+std::int32_t TWinControl::TabOrder() const {
+    if (Parent() == nullptr) {
+        return FTabOrder;
+    }
+    const std::vector<TWinControl*>& List = Parent()->FTabList;
+    return static_cast<std::int32_t>(std::find(List.begin(), List.end(), this) - List.begin());
+}
+
+void TWinControl::SetTabOrder(std::int32_t Value) {
+    if (Parent() == nullptr) {
+        FTabOrder = Value;
+        return;
+    }
+    std::vector<TWinControl*>& List = Parent()->FTabList;
+    std::erase(List, this);
+    const auto Place = static_cast<std::size_t>(Value);
+    List.insert(Value >= 0 && Place < List.size() ? List.begin() + Value : List.end(), this);
 }
 
 // ---- The window -----------------------------------------------------------------------------
@@ -146,11 +188,9 @@ void TWinControl::SetFocus() {
 }
 
 void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) const {
-    for (TControl* Control : FControls) {
-        if (auto* Child = dynamic_cast<TWinControl*>(Control)) {
-            List.push_back(Child);
-            Child->GetTabOrderList(List);
-        }
+    for (TWinControl* Child : FTabList) {
+        List.push_back(Child);
+        Child->GetTabOrderList(List);
     }
 }
 

@@ -27,6 +27,11 @@ public:
     // Whether Tab and the form's first focus stop here.
     bool TabStop() const { return FTabStop; }
     void SetTabStop(bool Value) { FTabStop = Value; }
+    // Its place, from 0, among its parent's windowed controls in the order that Tab and the
+    // arrows visit them; a value out of range puts it last. Without a parent it reads what was
+    // last written (-1 at first), and the control takes that place when it gets a parent.
+    std::int32_t TabOrder() const;
+    void SetTabOrder(std::int32_t Value);
 
     // The system window, made now if it does not exist yet. A control needs a parent with a
     // window (or a parent window) to have one.
@@ -76,6 +81,9 @@ protected:
     virtual void WndProc(TMessage& Message);
     void DefaultHandler(TMessage& Message);
 
+    // What Control publishes, and TabStop and TabOrder.
+    void Publish(TPublishedTable& Table) override;
+
     // Describes the window to make. Top-level controls override it.
     virtual winsys::WindowParams CreateParams();
     virtual void CreateHandle();
@@ -111,7 +119,9 @@ private:
     void CreateChildHandles();
 
     std::vector<TControl*> FControls;
+    std::vector<TWinControl*> FTabList;  // the windowed ones among FControls, in tab order
     bool FTabStop = false;
+    std::int32_t FTabOrder = -1;  // the place asked for while it has no parent
     winsys::HWND FHandle = winsys::HWND::Null;
     winsys::HWND FParentWindow = winsys::HWND::Null;
     TKeyEvent FOnKeyDown;

@@ -2,6 +2,7 @@
 // object that publishes a property of every kind. Only EReadError may come out, and its message
 // must name the line. A description that reads must read the same once written out again.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -19,18 +20,19 @@ namespace {
 
 using namespace vcl;
 
-const TIdentToInt kColors = NamedValues({{"clBtnFace", 0x0F}, {"clWindowText", 0x08}});
-const TIdentToInt kCharsets = NamedValues({{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}});
-const TIdentToInt kFontStyles =
-    NamedValues({{"fsBold", 0}, {"fsItalic", 1}, {"fsUnderline", 2}, {"fsStrikeOut", 3}});
-const TIdentToInt kBorderStyles = NamedValues({{"bsNone", 0}, {"bsSingle", 1}, {"bsSizeable", 2}});
+const TIdentMap kColors{{"clBtnFace", 0x0F}, {"clWindowText", 0x08}};
+const TIdentMap kCharsets{{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}};
+const TIdentMap kFontStyles{{"fsBold", 0}, {"fsItalic", 1}, {"fsUnderline", 2}, {"fsStrikeOut", 3}};
+const TIdentMap kBorderStyles{{"bsNone", 0}, {"bsSingle", 1}, {"bsSizeable", 2}};
 
-struct TFuzzPanel {
-    int FTag = 0;
+// A panel, or a stand-in for the game board with its published properties.
+struct TFuzzChild {
+    std::int32_t FTag = 0;
     std::string FCaption;
+    std::int32_t FSpeed = 400;
 };
 
-// The main window's properties, and panels nested in panels as children.
+// The main window's properties, and panels and boards nested in each other as children.
 class TFuzzForm : public TObject {
 public:
     TPublishedTable Table() {
@@ -38,29 +40,40 @@ public:
         Result.SetNameSetter([this](const std::string& Value) { FName = Value; });
         for (const char* Name :
              {"Left", "Top", "Width", "Height", "Font.Height", "PixelsPerInch", "TextHeight"}) {
-            Result.AddInteger(Name, [this](std::int32_t Value) {
-                if (Value < -100000) {
-                    throw Exception("out of range");
-                }
-                FSum += Value;
-            });
+            Result.AddInteger(
+                Name, [this] { return static_cast<std::int32_t>(FSum); },
+                [this](std::int32_t Value) {
+                    if (Value < -100000) {
+                        throw Exception("out of range");
+                    }
+                    FSum += Value;
+                });
         }
-        Result.AddInteger(
-            "Color", [this](std::int32_t Value) { FSum += Value; }, kColors);
-        Result.AddInteger(
-            "Font.Color", [this](std::int32_t Value) { FSum += Value; }, kColors);
-        Result.AddInteger(
-            "Font.Charset", [this](std::int32_t Value) { FSum += Value; }, kCharsets);
-        Result.AddString("Caption", [this](const std::string& Value) { FText = Value; });
-        Result.AddString("Font.Name", [this](const std::string& Value) { FText = Value; });
-        Result.AddSet("Font.Style", kFontStyles,
-                      [this](const std::vector<std::int32_t>& Value) { FStyle = Value; });
-        Result.AddBoolean("OldCreateOrder", [this](bool Value) { FFlag = Value; });
-        Result.AddEnumeration("BorderStyle", kBorderStyles,
-                              [this](std::int32_t Value) { FSum += Value; });
+        const auto Sum = [this] { return static_cast<std::int32_t>(FSum); };
+        const auto Add = [this](std::int32_t Value) { FSum += Value; };
+        Result.AddInteger("Color", Sum, Add, kColors);
+        Result.AddInteger("Font.Color", Sum, Add, kColors);
+        Result.AddInteger("Font.Charset", Sum, Add, kCharsets);
+        Result.AddString(
+            "Caption", [this] { return FText; },
+            [this](const std::string& Value) { FText = Value; });
+        Result.AddString(
+            "Font.Name", [this] { return FText; },
+            [this](const std::string& Value) { FText = Value; });
+        Result.AddSet(
+            "Font.Style", kFontStyles,
+            [this](std::int32_t Element) {
+                return std::find(FStyle.begin(), FStyle.end(), Element) != FStyle.end();
+            },
+            [this](const std::vector<std::int32_t>& Value) { FStyle = Value; });
+        Result.AddBoolean(
+            "OldCreateOrder", [this] { return FFlag; }, [this](bool Value) { FFlag = Value; });
+        Result.AddEnumeration("BorderStyle", kBorderStyles, Sum, Add);
         Result.AddEvent("OnCreate", [this](const TNotifyEvent& Value) { FOnCreate = Value; });
         Result.AddMethod("FormCreate", TNotifyEvent(this, &TFuzzForm::FormCreate));
-        Result.AddChildClass("TPanel", [this](const std::string&) { return PanelTable(); });
+        Result.SetChildMaker([this](const std::string& ClassName, const std::string& Name) {
+            return ChildTable(ClassName, Name);
+        });
         return Result;
     }
 
@@ -69,12 +82,38 @@ public:
     TNotifyEvent FOnCreate;
 
 private:
-    std::unique_ptr<TPublishedTable> PanelTable() {
-        TFuzzPanel* Panel = FPanels.emplace_back(std::make_unique<TFuzzPanel>()).get();
-        auto Table = std::make_unique<TPublishedTable>("TPanel");
-        Table->AddInteger("Tag", [Panel](std::int32_t Value) { Panel->FTag = Value; });
-        Table->AddString("Caption", [Panel](const std::string& Value) { Panel->FCaption = Value; });
-        Table->AddChildClass("TPanel", [this](const std::string&) { return PanelTable(); });
+    std::unique_ptr<TPublishedTable> ChildTable(const std::string& ClassName,
+                                                const std::string& Name) {
+        if (ClassName != "TPanel" && ClassName != "TSnake") {
+            return nullptr;
+        }
+        if (Name == FName) {
+            throw Exception("a component named '" + Name + "' already exists");
+        }
+        TFuzzChild* Child = FChildren.emplace_back(std::make_unique<TFuzzChild>()).get();
+        auto Table = std::make_unique<TPublishedTable>(ClassName);
+        if (ClassName == "TPanel") {
+            Table->AddInteger(
+                "Tag", [Child] { return Child->FTag; },
+                [Child](std::int32_t Value) { Child->FTag = Value; });
+            Table->AddString(
+                "Caption", [Child] { return Child->FCaption; },
+                [Child](const std::string& Value) { Child->FCaption = Value; });
+        } else {
+            for (const char* Property : {"Left", "Top", "TabOrder"}) {
+                Table->AddInteger(
+                    Property, [Child] { return Child->FTag; },
+                    [Child](std::int32_t Value) { Child->FTag = Value; });
+            }
+            Table->AddInteger(
+                "Speed", [Child] { return Child->FSpeed; },
+                [Child](std::int32_t Value) { Child->FSpeed = Value; });
+            Table->AddInteger(
+                "Score", [] { return 0; }, nullptr);
+        }
+        Table->SetChildMaker([this](const std::string& ChildClass, const std::string& ChildName) {
+            return ChildTable(ChildClass, ChildName);
+        });
         return Table;
     }
 
@@ -84,7 +123,7 @@ private:
     std::vector<std::int32_t> FStyle;
     bool FFlag = false;
     int FCreated = 0;
-    std::vector<std::unique_ptr<TFuzzPanel>> FPanels;
+    std::vector<std::unique_ptr<TFuzzChild>> FChildren;
 };
 
 std::string Written(const TFormValue& Value) {

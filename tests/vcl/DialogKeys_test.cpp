@@ -146,6 +146,48 @@ TEST_F(DialogKeys, ArrowsGoRoundEveryControlTabStopOrNot) {
     }
 }
 
+// TabOrder moves a control in the round, whatever order the controls were placed in; one given
+// a place before it has a parent takes it when it gets one.
+TEST_F(DialogKeys, TabOrderRearrangesTheRound) {
+    const auto Order = [&] {
+        std::vector<std::string> Names;
+        std::vector<TWinControl*> List;
+        Form->GetTabOrderList(List);
+        for (const TWinControl* Windowed : List) {
+            Names.push_back(Windowed->Name() + "=" + std::to_string(Windowed->TabOrder()));
+        }
+        return Names;
+    };
+    EXPECT_EQ(Order(), (std::vector<std::string>{"A=0", "B=1", "N=2", "C=3"}));
+    Control("C").SetTabOrder(0);
+    Control("A").SetTabOrder(99);  // out of range: last
+    EXPECT_EQ(Order(), (std::vector<std::string>{"C=0", "B=1", "N=2", "A=3"}));
+    Control("B").SetTabOrder(-1);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"C=0", "N=1", "A=2", "B=3"}));
+
+    auto* Late = new TKeyControl(nullptr);  // the form, its parent, frees it
+    Late->SetName("D");
+    EXPECT_EQ(Late->TabOrder(), -1);
+    Late->SetTabOrder(1);
+    EXPECT_EQ(Late->TabOrder(), 1);
+    Late->SetTabStop(true);
+    Late->SetParent(Form.get());
+    EXPECT_EQ(Order(), (std::vector<std::string>{"C=0", "D=1", "N=2", "A=3", "B=4"}));
+
+    ASSERT_EQ(Focused(), "A");
+    const Move Moves[] = {{VK_TAB, {}, "B"}, {VK_TAB, {}, "C"},   {VK_TAB, {}, "D"},
+                          {VK_TAB, {}, "A"}, {VK_RIGHT, {}, "B"}, {VK_RIGHT, {}, "C"}};
+    for (const Move& Step : Moves) {
+        Press(Step.Key, Step.Modifiers);
+        EXPECT_EQ(Focused(), Step.Focus) << "key " << Step.Key << " towards " << Step.Focus;
+    }
+
+    Late->SetParent(nullptr);
+    EXPECT_EQ(Late->TabOrder(), -1);
+    EXPECT_EQ(Order(), (std::vector<std::string>{"C=0", "N=1", "A=2", "B=3"}));
+    delete Late;
+}
+
 TEST_F(DialogKeys, TabWithCtrlOrAltAndKeysAControlAsksForStayWithTheControl) {
     Press(VK_TAB, {.ctrl = true});
     Press(VK_TAB, {.alt = true});

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,11 +19,10 @@ using testing::HasSubstr;
 using testing::StartsWith;
 
 // Stand-ins for the constants that the graphics unit provides.
-const TIdentToInt kColors = NamedValues({{"clBtnFace", 0x0F}, {"clWindowText", 0x08}});
-const TIdentToInt kCharsets = NamedValues({{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}});
-const TIdentToInt kFontStyles =
-    NamedValues({{"fsBold", 0}, {"fsItalic", 1}, {"fsUnderline", 2}, {"fsStrikeOut", 3}});
-const TIdentToInt kBorderStyles = NamedValues({{"bsNone", 0}, {"bsSingle", 1}, {"bsSizeable", 2}});
+const TIdentMap kColors{{"clBtnFace", 0x0F}, {"clWindowText", 0x08}};
+const TIdentMap kCharsets{{"ANSI_CHARSET", 0}, {"DEFAULT_CHARSET", 1}};
+const TIdentMap kFontStyles{{"fsBold", 0}, {"fsItalic", 1}, {"fsUnderline", 2}, {"fsStrikeOut", 3}};
+const TIdentMap kBorderStyles{{"bsNone", 0}, {"bsSingle", 1}, {"bsSizeable", 2}};
 
 class TTestPanel : public TObject {
 public:
@@ -47,6 +47,7 @@ public:
     std::string FName;
     int FLeft = 0;
     int FWidth = 0;
+    int FCount = 3;
     std::string FCaption;
     int FColor = -1;
     int FFontCharset = -1;
@@ -59,6 +60,7 @@ public:
     TNotifyEvent FOnCreate;
     std::vector<std::string> FLog;  // the setters called, in order
     std::vector<std::unique_ptr<TTestPanel>> FPanels;
+    TTestPanel* Panel1 = nullptr;  // a field for the child of that name
 
 protected:
     virtual void DefineProperties(TPublishedTable& Table) {
@@ -68,47 +70,78 @@ protected:
             }
             FName = Value;
         });
-        Table.AddInteger("Left", [this](std::int32_t Value) {
-            FLeft = Value;
-            FLog.push_back("Left=" + std::to_string(Value));
-        });
-        Table.AddInteger("Width", [this](std::int32_t Value) {
-            if (Value < 0) {
-                throw Exception("width must not be negative");
-            }
-            FWidth = Value;
-            FLog.push_back("Width=" + std::to_string(Value));
-        });
-        Table.AddString("Caption", [this](const std::string& Value) {
-            FCaption = Value;
-            FLog.push_back("Caption=" + Value);
-        });
         Table.AddInteger(
-            "Color", [this](std::int32_t Value) { FColor = Value; }, kColors);
+            "Left", [this] { return FLeft; },
+            [this](std::int32_t Value) {
+                FLeft = Value;
+                FLog.push_back("Left=" + std::to_string(Value));
+            });
         Table.AddInteger(
-            "Font.Charset", [this](std::int32_t Value) { FFontCharset = Value; }, kCharsets);
+            "Width", [this] { return FWidth; },
+            [this](std::int32_t Value) {
+                if (Value < 0) {
+                    throw Exception("width must not be negative");
+                }
+                FWidth = Value;
+                FLog.push_back("Width=" + std::to_string(Value));
+            });
         Table.AddInteger(
-            "Font.Color", [this](std::int32_t Value) { FFontColor = Value; }, kColors);
-        Table.AddInteger("Font.Height", [this](std::int32_t Value) { FFontHeight = Value; });
-        Table.AddString("Font.Name", [this](const std::string& Value) { FFontName = Value; });
-        Table.AddSet("Font.Style", kFontStyles,
-                     [this](const std::vector<std::int32_t>& Value) { FFontStyle = Value; });
-        Table.AddBoolean("Visible", [this](bool Value) { FVisible = Value; });
-        Table.AddEnumeration("BorderStyle", kBorderStyles,
-                             [this](std::int32_t Value) { FBorderStyle = Value; });
+            "Count", [this] { return FCount; }, nullptr);
+        Table.AddString(
+            "Caption", [this] { return FCaption; },
+            [this](const std::string& Value) {
+                FCaption = Value;
+                FLog.push_back("Caption=" + Value);
+            });
+        Table.AddInteger(
+            "Color", [this] { return FColor; }, [this](std::int32_t Value) { FColor = Value; },
+            kColors);
+        Table.AddInteger(
+            "Font.Charset", [this] { return FFontCharset; },
+            [this](std::int32_t Value) { FFontCharset = Value; }, kCharsets);
+        Table.AddInteger(
+            "Font.Color", [this] { return FFontColor; },
+            [this](std::int32_t Value) { FFontColor = Value; }, kColors);
+        Table.AddInteger(
+            "Font.Height", [this] { return FFontHeight; },
+            [this](std::int32_t Value) { FFontHeight = Value; });
+        Table.AddString(
+            "Font.Name", [this] { return FFontName; },
+            [this](const std::string& Value) { FFontName = Value; });
+        Table.AddSet(
+            "Font.Style", kFontStyles,
+            [this](std::int32_t Element) { return std::ranges::count(FFontStyle, Element) > 0; },
+            [this](const std::vector<std::int32_t>& Value) { FFontStyle = Value; });
+        Table.AddBoolean(
+            "Visible", [this] { return FVisible; }, [this](bool Value) { FVisible = Value; });
+        Table.AddEnumeration(
+            "BorderStyle", kBorderStyles, [this] { return FBorderStyle; },
+            [this](std::int32_t Value) { FBorderStyle = Value; });
         Table.AddEvent("OnCreate", [this](const TNotifyEvent& Value) { FOnCreate = Value; });
-        Table.AddChildClass("TTestPanel",
-                            [this](const std::string& Name) { return PanelTable(Name, nullptr); });
+        Table.AddField("Panel1", Panel1);
+        Table.SetChildMaker([this](const std::string& ClassName, const std::string& Name) {
+            return PanelTable(ClassName, Name, nullptr);
+        });
     }
 
 private:
-    std::unique_ptr<TPublishedTable> PanelTable(const std::string& Name, TTestPanel* Parent) {
+    std::unique_ptr<TPublishedTable> PanelTable(const std::string& ClassName,
+                                                const std::string& Name, TTestPanel* Parent) {
+        if (ClassName != "TTestPanel") {
+            return nullptr;
+        }
+        if (Name == "Broken") {
+            throw Exception("no room for it");
+        }
         TTestPanel* Panel = FPanels.emplace_back(std::make_unique<TTestPanel>(Name, Parent)).get();
         auto Table = std::make_unique<TPublishedTable>("TTestPanel");
-        Table->AddInteger("Tag", [Panel](std::int32_t Value) { Panel->FTag = Value; });
-        Table->AddChildClass("TTestPanel", [this, Panel](const std::string& ChildName) {
-            return PanelTable(ChildName, Panel);
-        });
+        Table->AddInteger(
+            "Tag", [Panel] { return Panel->FTag; },
+            [Panel](std::int32_t Value) { Panel->FTag = Value; });
+        Table->SetChildMaker(
+            [this, Panel](const std::string& ChildClass, const std::string& ChildName) {
+                return PanelTable(ChildClass, ChildName, Panel);
+            });
         return Table;
     }
 };
@@ -223,6 +256,9 @@ TEST(FormBindingTest, RefusesWhatTheObjectDoesNotPublishNamingTheLineAndTheFault
          "no published method 'FormCrate' in class 'TTestForm1' for event 'OnCreate'"},
         {"  OnCreate = 'FormCreate'\n", 2, "property 'OnCreate' takes a method name, not a string"},
         {"  Width = -1\n", 2, "property 'Width': width must not be negative"},
+        {"  Count = 4\n", 2, "property 'Count' is read-only"},
+        {"  Count = 'x'\n", 2, "property 'Count' is read-only"},
+        {"  object Broken: TTestPanel\n  end\n", 2, "object 'Broken': no room for it"},
         {"  object Button1: TButton\n  end\n", 2,
          "unknown class 'TButton' for child 'Button1' of 'Form1'"},
         {"  object Panel1: TTestPanel\n    object Label1: TLabel\n    end\n  end\n", 3,
@@ -299,6 +335,81 @@ TEST(FormBindingTest, MakesChildrenDepthFirstAndKeepsWhatWasMadeBeforeAFault) {
     EXPECT_EQ(Broken.FLeft, 4);
     ASSERT_EQ(Broken.FPanels.size(), 2u);
     EXPECT_EQ(Broken.FPanels[0]->FTag, 1);
+}
+
+// Read by name, a property gives what a description would write for its value; written by name,
+// a value is checked as a description's is, and a refusal names the property.
+TEST(FormBindingTest, ReadsAndWritesPropertiesByName) {
+    TTestForm1 Form;
+    const TPublishedTable Table = Form.Table();
+    Table.SetProperty("Left", TFormValue::OfInteger(-5));
+    Table.SetProperty("Color", TFormValue::OfIdent("clWindowText"));
+    Table.SetProperty("Caption", TFormValue::OfString("it's"));
+    Table.SetProperty("Visible", TFormValue::OfBoolean(false));
+    Table.SetProperty("BorderStyle", TFormValue::OfIdent("bsSingle"));
+    Table.SetProperty("Font.Style", TFormValue::OfSet({"fsStrikeOut", "fsBold"}));
+    EXPECT_EQ(Form.FLeft, -5);
+    EXPECT_EQ(Table.GetProperty("Left"), TFormValue::OfInteger(-5));
+    EXPECT_EQ(Table.GetProperty("Color"), TFormValue::OfInteger(0x08));
+    EXPECT_EQ(Table.GetProperty("Caption"), TFormValue::OfString("it's"));
+    EXPECT_EQ(Table.GetProperty("Visible"), TFormValue::OfBoolean(false));
+    EXPECT_EQ(Table.GetProperty("BorderStyle"), TFormValue::OfIdent("bsSingle"));
+    // The elements in the order of their names, not as written.
+    EXPECT_EQ(Table.GetProperty("Font.Style"), TFormValue::OfSet({"fsBold", "fsStrikeOut"}));
+    EXPECT_EQ(Table.GetProperty("Count"), TFormValue::OfInteger(3));
+    // An enumeration's value without a name reads as its number.
+    Form.FBorderStyle = 7;
+    EXPECT_EQ(Table.GetProperty("BorderStyle"), TFormValue::OfInteger(7));
+
+    const struct {
+        const char* Name;
+        TFormValue Value;
+        const char* Message;
+    } Refusals[] = {
+        {"Count", TFormValue::OfInteger(4), "property 'Count' is read-only"},
+        {"Left", TFormValue::OfString("1"), "property 'Left' takes an integer, not a string"},
+        {"Top", TFormValue::OfInteger(1), "unknown property 'Top' in class 'TTestForm1'"},
+        {"BorderStyle", TFormValue::OfIdent("bsThick"),
+         "unknown value 'bsThick' for property 'BorderStyle'"},
+    };
+    for (const auto& Refusal : Refusals) {
+        try {
+            Table.SetProperty(Refusal.Name, Refusal.Value);
+            ADD_FAILURE() << "wrote " << Refusal.Name;
+        } catch (const EPropertyError& Error) {
+            EXPECT_EQ(Error.Message(), Refusal.Message);
+        }
+    }
+    EXPECT_EQ(Form.FCount, 3);
+    EXPECT_EQ(Form.FLeft, -5);
+    // A setter's own refusal passes on as it is.
+    EXPECT_THROW(Table.SetProperty("Width", TFormValue::OfInteger(-1)), Exception);
+    EXPECT_EQ(Form.FWidth, 0);
+
+    try {
+        Table.GetProperty("OnCreate");
+        ADD_FAILURE() << "read an event";
+    } catch (const EPropertyError& Error) {
+        EXPECT_EQ(Error.Message(), "property 'OnCreate' is an event and cannot be read");
+    }
+    EXPECT_THROW(Table.GetProperty("Top"), EPropertyError);
+}
+
+// A field takes an object of its own class or null, and nothing else.
+TEST(FormBindingTest, AFieldHoldsOnlyObjectsOfItsClass) {
+    TTestForm1 Form;
+    const TPublishedTable Table = Form.Table();
+    TTestPanel Panel("Panel1", nullptr);
+    EXPECT_TRUE(Table.SetField("Panel1", &Panel));
+    EXPECT_EQ(Form.Panel1, &Panel);
+    EXPECT_TRUE(Table.SetField("Panel2", &Panel));  // no such field: nothing to fit
+
+    TTestForm Other;
+    EXPECT_FALSE(Table.SetField("Panel1", &Other));
+    EXPECT_EQ(Form.Panel1, &Panel);
+
+    Table.ClearField("Panel1");
+    EXPECT_EQ(Form.Panel1, nullptr);
 }
 
 // A tree built in code, not read, can nest deeper than the reader allows.
