@@ -7,6 +7,7 @@
 #include "snake/vcl/Bitmap.h"
 #include "snake/vcl/Canvas.h"
 #include "snake/vcl/Color.h"
+#include "snake/vcl/PublishedTable.h"
 
 using namespace vcl;
 
@@ -167,6 +168,15 @@ std::int32_t TSnake::Speed() const {
 
 void TSnake::SetSpeed(std::int32_t Value) {
     FTimer->SetInterval(static_cast<std::uint32_t>(Value));
+}
+
+void TSnake::Publish(TPublishedTable& Table) {
+    TWinControl::Publish(Table);
+    Table.SetClassName("TSnake");
+    Table.AddInteger(
+        "Speed", [this] { return Speed(); }, [this](std::int32_t Value) { SetSpeed(Value); });
+    Table.AddInteger(
+        "Score", [this] { return Score(); }, nullptr);
 }
 
 void TSnake::TimerTick(TObject*) {

@@ -22,10 +22,15 @@ enum TSnakeDirection : std::uint8_t {
 // one cell a step, one food cell, and a score. A head that leaves the field starts a new game
 // at once; the head is never tested against the snake's own cells.
 //
-// A program places the board on a form (SetParent), binds OnEat and OnGameOver to hear of the
-// game, and leaves the rest to the board: its timer steps and draws it, the arrow keys released
-// while it has the keyboard steer it. Without a host for the real screen nothing ticks, and the
-// program steps it itself (Step, or TimerTick for a step and a drawing).
+// A program places the board on a form, in code (SetParent) or in the form's description
+// (`object Board: TSnake`, with Left, Top, TabOrder and Speed), binds OnEat and OnGameOver to
+// hear of the game, and leaves the rest to the board: its timer steps and draws it, the arrow
+// keys released while it has the keyboard steer it. Without a host for the real screen nothing
+// ticks, and the program steps it itself (Step, or TimerTick for a step and a drawing).
+//
+// Published, so also read and written by name through PublishedTable(): Speed, and Score, which
+// is read-only; besides them Left, Top, Width, Height, Visible, Enabled, TabStop and TabOrder.
+// The notifications are not published.
 class SNAKE_EXPORT TSnake : public vcl::TWinControl {
 public:
     static constexpr std::int32_t FieldColumns = 32;  // cells across, columns 0 to 31
@@ -95,6 +100,8 @@ protected:
 
     // A released arrow key sets the direction of the next step; other keys change nothing.
     void KeyUp(vcl::Word& Key, vcl::TShiftState Shift) override;
+    // Speed and Score, besides what a windowed control publishes.
+    void Publish(vcl::TPublishedTable& Table) override;
 
 private:
     void PlaceFood();
