@@ -1,15 +1,17 @@
 #include "ScoreForm.h"
 
+#include "snake/vcl/PublishedTable.h"
+
 using namespace vcl;
 
-TScoreForm::TScoreForm(TComponent* AOwner) : TForm(AOwner) {
-    SetBounds(200, 150, 360, 270);
-    SetBorderStyle(bsSingle);
-    SetBorderIcons({biSystemMenu, biMinimize});
+void TScoreForm::Publish(TPublishedTable& Table) {
+    TForm::Publish(Table);
+    Table.SetClassName("TScoreForm");
+    Table.AddMethod("FormCreate", TNotifyEvent(this, &TScoreForm::FormCreate));
+    Table.AddField("Board", FBoard);
+}
 
-    FBoard = new TSnake(nullptr);
-    FBoard->SetParent(this);
-    FBoard->SetBounds(8, 8, FBoard->Width(), FBoard->Height());
+void TScoreForm::FormCreate(TObject*) {
     FBoard->SetOnEat(TNotifyEvent(this, &TScoreForm::BoardEat));
     FBoard->SetOnGameOver(TNotifyEvent(this, &TScoreForm::BoardGameOver));
     SetCaption(CaptionFor(FBoard->Score(), FGame));

@@ -14,7 +14,8 @@ constexpr winsys::Rect kScoreboardBoard{8, 8, 8 + kBoardWidth, 8 + kBoardHeight}
 constexpr Cell kSecondGameFood{27, 4};
 // Ticks the snake needs, at most, to cross the field.
 constexpr int kCrossing = kBoardWidth / kCellSize;
-constexpr std::chrono::milliseconds kTick = 400ms;
+// The scoreboard's Speed, as its description sets it.
+constexpr std::chrono::milliseconds kTick = 200ms;
 
 Heading Opposite(Heading heading) {
     switch (heading) {

@@ -4,11 +4,34 @@
 #include <string>
 
 #include "ScoreForm.h"
+#include "snake/vcl/Application.h"
 #include "support/board/ProcessState.h"
 
 namespace {
 
 using ScoreForm = testing_support::FreshProcessTest;
+
+// The window as its description has it: the board at (8, 8), stepping every 200 ms.
+TEST_F(ScoreForm, DescriptionPlacesTheBoardAtItsSpeed) {
+    const std::unique_ptr<TScoreForm> Form(vcl::CreateForm<TScoreForm>(nullptr));
+    EXPECT_EQ(Form->Name(), "ScoreForm");
+    EXPECT_EQ(Form->BoundsRect(), (vcl::TRect{200, 150, 560, 420}));
+    EXPECT_EQ(Form->BorderStyle(), vcl::bsSingle);
+    TSnake* Board = Form->Board();
+    ASSERT_NE(Board, nullptr);
+    EXPECT_EQ(Board->Parent(), Form.get());
+    EXPECT_EQ(Board->BoundsRect(), (vcl::TRect{8, 8, 328, 208}));
+    EXPECT_EQ(Board->Speed(), 200);
+
+    Form->Show();
+    vcl::Application->ProcessMessages();
+    host.Advance(199);
+    vcl::Application->ProcessMessages();
+    EXPECT_EQ(Board->Body().back(), (vcl::TPoint{12, 10}));
+    host.Advance(1);
+    vcl::Application->ProcessMessages();
+    EXPECT_EQ(Board->Body().back(), (vcl::TPoint{13, 10}));
+}
 
 // The scoreboard's caption on the window, as the board's notifications keep it: the first food
 // of a run lies at (0, 0), reached by heading up before step 1 and left before step 11; the
