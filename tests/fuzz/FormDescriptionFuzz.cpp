@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the form description reader and, where they read, applies them to an
-// object that publishes a property of every kind. Only EReadError may come out, and its message
-// must name the line. A description that reads must read the same once written out again.
+// object that publishes a property of every kind and makes panels and boards, nested, as its
+// children. Only EReadError may come out, and its message must name the line. A description that
+// reads must read the same once written out again.
 
 #include <algorithm>
 #include <cstddef>
