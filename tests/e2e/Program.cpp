@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -97,7 +98,9 @@ std::vector<std::string> Environment(const Program::Launch& launch) {
         std::erase_if(variables, [&](const std::string& variable) {
             return NameOf(variable) == NameOf(setting);
         });
-        variables.push_back(setting);
+        if (setting.find('=') != std::string::npos) {
+            variables.push_back(setting);
+        }
     }
     return variables;
 }
@@ -216,6 +219,24 @@ void Program::KillLeftBehind() {
         }
         std::this_thread::sleep_for(5ms);
     }
+}
+
+OutputFile::OutputFile() {
+    path_ = (std::filesystem::temp_directory_path() / "snake-e2e-output-XXXXXX").string();
+    const int fd = mkstemp(path_.data());
+    if (fd < 0) {
+        throw std::runtime_error("cannot make a file for the program's output");
+    }
+    close(fd);
+}
+
+OutputFile::~OutputFile() {
+    std::filesystem::remove(path_);
+}
+
+std::string OutputFile::Text() const {
+    std::ifstream file(path_);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 std::string GameUnderTest() {

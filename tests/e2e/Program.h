@@ -20,8 +20,9 @@ class Program {
 public:
     // How the program is started.
     struct Launch {
-        std::vector<std::string> arguments;    // after the program's name
-        std::vector<std::string> environment;  // NAME=VALUE, set on top of the test's own
+        std::vector<std::string> arguments;  // after the program's name
+        // NAME=VALUE, set on top of the test's own; NAME alone takes the variable away.
+        std::vector<std::string> environment;
         std::string output;  // a file for its standard output and error; none: the test's
         // Without it the program starts without DBUS_SESSION_BUS_ADDRESS, as from a session
         // that has no bus.
@@ -52,6 +53,21 @@ private:
     pid_t pid_ = -1;
     std::optional<int> status_;
     std::chrono::steady_clock::time_point startedAt_;
+};
+
+// A file for a program's standard output and error, read by the test and removed after it.
+class OutputFile {
+public:
+    OutputFile();
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string Text() const;
+
+private:
+    std::string path_;
 };
 
 // The game built here, or the one SNAKE_PROGRAM names: an installed copy, say.

@@ -28,31 +28,6 @@ void PrintTo(const Signal& signal, std::ostream* out) {
     *out << signal.name;
 }
 
-// A file for a program's standard output and error, read by the test and removed after it.
-class OutputFile {
-public:
-    OutputFile() {
-        path_ = (std::filesystem::temp_directory_path() / "snake-e2e-output-XXXXXX").string();
-        const int fd = mkstemp(path_.data());
-        if (fd < 0) {
-            throw std::runtime_error("cannot make a file for the program's output");
-        }
-        close(fd);
-    }
-    ~OutputFile() { std::filesystem::remove(path_); }
-    OutputFile(const OutputFile&) = delete;
-    OutputFile& operator=(const OutputFile&) = delete;
-
-    const std::string& Path() const { return path_; }
-    std::string Text() const {
-        std::ifstream file(path_);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-
-private:
-    std::string path_;
-};
-
 // Whether the process has a handler of its own for `signal`: SigCgt in /proc/PID/status.
 bool Catches(pid_t pid, int signal) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");

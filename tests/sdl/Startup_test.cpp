@@ -47,21 +47,38 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SdlHostStart, WithoutAScreenTheHostRefusesWithAReason) {
-    {
-        ScopedEnvironment display("DISPLAY", nullptr);
-        ScopedEnvironment wayland("WAYLAND_DISPLAY", nullptr);
+// The reason names what was tried, in words of its own, with nothing from SDL's "not available".
+TEST(SdlHostStart, WithoutAScreenTheHostRefusesNamingWhatItTried) {
+    struct Case {
+        const char* display;
+        const char* compositor;
+        const char* runtime;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, "/tmp",
+         "no X display (DISPLAY is not set); no Wayland compositor (WAYLAND_DISPLAY is not set)"},
+        {":65000", nullptr, nullptr,
+         "the X display :65000 did not answer; no Wayland compositor (WAYLAND_DISPLAY is not set)"},
+        {nullptr, "wayland-65000", nullptr,
+         "no X display (DISPLAY is not set); no Wayland compositor (XDG_RUNTIME_DIR is not set)"},
+        {nullptr, "wayland-65000", "/tmp",
+         "no X display (DISPLAY is not set); the Wayland compositor wayland-65000 did not answer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        ScopedEnvironment display("DISPLAY", c.display);
+        ScopedEnvironment wayland("WAYLAND_DISPLAY", c.compositor);
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.runtime);
         ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
         try {
             SdlHost host;
-            FAIL() << "a host started without a screen";
+            ADD_FAILURE() << "a host started without a screen";
         } catch (const SdlError& error) {
-            EXPECT_THAT(error.what(), HasSubstr("Cannot open the screen: "));
-            EXPECT_GT(std::string(error.what()).size(),
-                      std::string("Cannot open the screen: ").size());
+            EXPECT_EQ(error.what(), "Cannot open the screen: " + std::string(c.reason));
         }
     }
-    // Nothing of the failed start is left in the way.
+    // Nothing of the failed starts is left in the way.
     EXPECT_NO_THROW(SdlHost());
 }
 

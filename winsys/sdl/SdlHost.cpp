@@ -61,13 +61,18 @@ private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
+std::string Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
 // The drivers to try, in turn: those SDL_VIDEODRIVER names, or else X11 (Xwayland included),
 // where the window manager places and frames the window as asked, and then Wayland. Never one
 // that draws nowhere.
 std::vector<std::string> DriversToTry() {
-    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const std::string named = Variable("SDL_VIDEODRIVER");
     std::vector<std::string> drivers;
-    std::istringstream list(named != nullptr && *named != '\0' ? named : "x11,wayland");
+    std::istringstream list(!named.empty() ? named : "x11,wayland");
     for (std::string driver; std::getline(list, driver, ',');) {
         if (!driver.empty()) {
             drivers.push_back(driver);
@@ -76,9 +81,34 @@ std::vector<std::string> DriversToTry() {
     return drivers;
 }
 
-bool HasDisplayName() {
-    const char* display = std::getenv("DISPLAY");
-    return display != nullptr && *display != '\0';
+// What stands in the way of trying a driver, when something does. Xlib with no display name and
+// Wayland's library with no compositor named connect nowhere, and the latter prints a line of its
+// own where no runtime folder is named.
+std::optional<std::string> CannotTry(const std::string& driver) {
+    if (driver == "x11" && Variable("DISPLAY").empty()) {
+        return "no X display (DISPLAY is not set)";
+    }
+    if (driver == "wayland") {
+        const std::string compositor = Variable("WAYLAND_DISPLAY");
+        if (compositor.empty()) {
+            return "no Wayland compositor (WAYLAND_DISPLAY is not set)";
+        }
+        if (!compositor.starts_with('/') && Variable("XDG_RUNTIME_DIR").empty()) {
+            return "no Wayland compositor (XDG_RUNTIME_DIR is not set)";
+        }
+    }
+    return std::nullopt;
+}
+
+// Why a driver that was tried could not start: what SDL says of these two names no screen.
+std::string Failure(const std::string& driver) {
+    if (driver == "x11") {
+        return "the X display " + Variable("DISPLAY") + " did not answer";
+    }
+    if (driver == "wayland") {
+        return "the Wayland compositor " + Variable("WAYLAND_DISPLAY") + " did not answer";
+    }
+    return driver + ": " + SdlReason();
 }
 
 Modifiers ModifiersOf(Uint16 mod) {
@@ -216,8 +246,12 @@ SdlHost::SdlHost(const SdlOptions& options)
 }
 
 void SdlHost::OpenScreen(const SdlOptions& options) {
-    std::vector<std::string> reasons;
+    std::string failures;
     for (const std::string& driver : DriversToTry()) {
+        if (const auto missing = CannotTry(driver)) {
+            failures += (failures.empty() ? "" : "; ") + *missing;
+            continue;
+        }
         ScopedEnvironment starting;
         if (options.keepAwayFromDBus) {
             // An address of a kind libdbus does not know makes SDL's connections fail at once,
@@ -225,13 +259,7 @@ void SdlHost::OpenScreen(const SdlOptions& options) {
             starting.Set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
             starting.Set("DBUS_SYSTEM_BUS_ADDRESS", "disabled:");
         }
-        const bool x11 = driver == "x11";
-        if (x11) {
-            // Without a display name Xlib connects nowhere; Xlib is then left alone entirely.
-            if (!HasDisplayName()) {
-                reasons.push_back("x11: DISPLAY is not set");
-                continue;
-            }
+        if (driver == "x11") {
             if (options.skipComposeTable) {
                 // A table the user names is still read.
                 starting.Set("XCOMPOSEFILE", "/dev/null", false);
@@ -249,15 +277,11 @@ void SdlHost::OpenScreen(const SdlOptions& options) {
             onWayland_ = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
             return;
         }
-        reasons.push_back(driver + ": " + SdlReason());
+        failures += (failures.empty() ? "" : "; ") + Failure(driver);
         SDL_Quit();
         x11::PutBackErrorHandler();
     }
-    std::string message = "Cannot open the screen: ";
-    for (const std::string& reason : reasons) {
-        message += reason + "; ";
-    }
-    throw SdlError(message + "is DISPLAY or WAYLAND_DISPLAY set?");
+    throw SdlError("Cannot open the screen: " + failures);
 }
 
 SdlHost::~SdlHost() {
