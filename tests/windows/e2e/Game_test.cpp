@@ -20,7 +20,11 @@ namespace {
     return ::testing::AssertionSuccess();
 }
 
+// Activates the window as a task bar would and waits until it has the keyboard: the window
+// manager does not always give a Wine window the keyboard when it opens (seen once in a few
+// dozen starts, after the previous game's window was closed).
 bool HasKeyboard(XDisplay& x, XWindow client) {
+    x.Activate(client);
     return WaitUntil([&] { return x.IsInside(x.KeyboardFocus(), client); }, kWinePatience);
 }
 
