@@ -32,7 +32,9 @@ struct Win32Host::State {
     LRESULT HandleApplication(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void AskToEndSession();
     ::HWND EnsureApplicationWindow(const HostWindowParams& params);
+    // The application to its task-bar button, its windows hidden with it; and back.
     void MinimizeApplication();
+    void RestoreApplication();
     const Window& Find(HostWindow window) const;
     HostWindow FindByNative(::HWND hwnd) const;
     void Queue(HostEvent event);
@@ -52,6 +54,7 @@ struct Win32Host::State {
     bool sessionEnding = false;
     // The message boxes that are up, innermost last, and how many of them are going on now.
     std::vector<const WhileBoxIsUp*> boxes;
+    std::vector<HostWindow> hiddenWithApplication;
     std::size_t boxesGoingOn = 0;
 };
 
@@ -242,6 +245,12 @@ LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, WPARAM wP
                 GoOnWhileBoxIsUp();
             }
             return 0;
+        case WM_SIZE:
+            // Restored from its task-bar button.
+            if (wParam != SIZE_MINIMIZED) {
+                RestoreApplication();
+            }
+            return 0;
         case WM_ACTIVATE:
             // A click on the task-bar button activates the window the user last worked in.
             if (LOWORD(wParam) != WA_INACTIVE && !IsIconic(hwnd)) {
@@ -326,8 +335,28 @@ void Win32Host::State::AskToEndSession() {
 }
 
 void Win32Host::State::MinimizeApplication() {
-    if (application != nullptr) {
-        ::ShowWindow(application, SW_MINIMIZE);
+    if (application == nullptr || IsIconic(application)) {
+        return;
+    }
+    // The platform hides only the pop-ups a minimised window owns, so the host hides the rest.
+    for (const auto& [handle, window] : windows) {
+        if (IsWindowVisible(window.hwnd)) {
+            ::ShowWindow(window.hwnd, SW_HIDE);
+            hiddenWithApplication.push_back(handle);
+            Queue(ResizeEvent{handle, ClientSizeOf(window.hwnd), ShowState::Minimized});
+        }
+    }
+    ::ShowWindow(application, SW_MINIMIZE);
+}
+
+void Win32Host::State::RestoreApplication() {
+    for (const HostWindow handle : std::exchange(hiddenWithApplication, {})) {
+        if (const auto found = windows.find(handle); found != windows.end()) {
+            const ::HWND hwnd = found->second.hwnd;
+            ::ShowWindow(hwnd, SW_SHOW);
+            Queue(ResizeEvent{handle, ClientSizeOf(hwnd),
+                              IsZoomed(hwnd) ? ShowState::Maximized : ShowState::Normal});
+        }
     }
 }
 
@@ -456,6 +485,7 @@ HostWindow Win32Host::CreateWindow(const HostWindowParams& params) {
 void Win32Host::ShowWindow(HostWindow window, ShowState state) {
     const ::HWND hwnd = state_->Find(window).hwnd;
     int command = SW_SHOWNORMAL;
+    bool minimize = false;
     switch (state) {
         case ShowState::Hidden:
             command = SW_HIDE;
@@ -466,8 +496,7 @@ void Win32Host::ShowWindow(HostWindow window, ShowState state) {
             command = SW_SHOWMAXIMIZED;
             break;
         case ShowState::Minimized:
-            command = SW_SHOWNORMAL;
-            state_->MinimizeApplication();
+            minimize = true;
             break;
     }
     // The first window shown opens as the process was told to start.
@@ -476,10 +505,14 @@ void Win32Host::ShowWindow(HostWindow window, ShowState state) {
         if (startup == SW_SHOWMAXIMIZED || startup == SW_MAXIMIZE) {
             command = SW_SHOWMAXIMIZED;
         } else if (IsMinimizeCommand(startup)) {
-            state_->MinimizeApplication();
+            minimize = true;
         }
     }
-    ::ShowWindow(hwnd, command);
+    ::ShowWindow(hwnd, minimize ? SW_SHOWNOACTIVATE : command);
+    // The application goes to its task-bar button, and the windows it owns with it.
+    if (minimize) {
+        state_->MinimizeApplication();
+    }
 }
 
 void Win32Host::SetWindowBounds(HostWindow window, Rect outer) {

@@ -132,6 +132,21 @@ TEST_F(WineGameTest, StartedMaximisedTheWindowOpensMaximisedWithTheBoardStillAt0
                             [](std::uint32_t pixel) { return pixel == kButtonFace; }));
 }
 
+// `start /min` starts a program with the show-minimised command: the application goes to its
+// task-bar button, and its window with it.
+TEST_F(WineGameTest, StartedMinimisedTheGameWaitsAtItsTaskBarButton) {
+    const std::string said = OutputFile("game");
+    game_ = Wine({"start", "/wait", "/min", "/unix", GameUnderTest()}, said);
+    // The window is made hidden before it is first shown; the show minimises the application.
+    ASSERT_TRUE(WaitUntil([&] { return WindowInfo("Form1", true)["owner.minimized"] == "1"; },
+                          kWinePatience))
+        << "the application was not minimised";
+    auto info = WindowInfo();
+    EXPECT_EQ(info["owner.text"], "snake");
+    EXPECT_EQ(info["owner.visible"], "1");
+    EXPECT_EQ(info["visible"], "0");
+}
+
 TEST_F(WineGameTest, WithoutADisplayWinesOwnErrorShowsAndTheGameEndsWithAFailure) {
     const std::string said = OutputFile("game");
     game_ = Wine({GameUnderTest()}, said, {"DISPLAY="});

@@ -110,11 +110,15 @@ void WineGameTest::StartGame(const std::vector<std::string>& start) {
         << Output(output);
 }
 
-std::map<std::string, std::string> WineGameTest::WindowInfo(const std::string& caption) {
+std::map<std::string, std::string> WineGameTest::WindowInfo(const std::string& caption,
+                                                            bool mayBeMissing) {
     const std::string output = OutputFile("info");
     const auto status = RunWine({WINDOW_INFO, caption}, output);
     std::map<std::string, std::string> info;
     if (!status || *status != 0) {
+        if (mayBeMissing && status && WIFEXITED(*status) && WEXITSTATUS(*status) == 1) {
+            return info;
+        }
         ADD_FAILURE() << "window_info " << caption << ": "
                       << (status ? DescribeStatus(*status) : "did not end") << "\n"
                       << Output(output);

@@ -44,9 +44,10 @@ protected:
     // Wine left orphaned to the test alone: the game's among them, when `start` started it.
     std::optional<int> RunWine(const std::vector<std::string>& arguments, const std::string& output,
                                const std::vector<std::string>& environment = {}) const;
-    // What the platform knows of the window with `caption`, "name" to value; empty when there is
-    // no such window.
-    std::map<std::string, std::string> WindowInfo(const std::string& caption = "Form1");
+    // What the platform knows of the window with `caption`, "name" to value; empty, and a
+    // failure unless `mayBeMissing`, when there is no such window.
+    std::map<std::string, std::string> WindowInfo(const std::string& caption = "Form1",
+                                                  bool mayBeMissing = false);
     // The game's exit status, once it has ended within the patience.
     std::optional<int> WaitForExit() { return game_->WaitForExit(kWinePatience); }
     std::string Output(const std::string& file) const;

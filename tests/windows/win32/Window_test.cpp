@@ -99,13 +99,24 @@ TEST_F(HostTest, ShowingMaximisedTellsTheClientSizeAndState) {
 TEST_F(HostTest, MinimisingTheWindowMinimisesTheApplication) {
     const HostWindow window = MakeMainWindow();
     host_.ShowWindow(window, ShowState::Normal);
+    Events();
     SendMessageW(Native(window), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     EXPECT_TRUE(IsIconic(Application()));
-    EXPECT_FALSE(IsIconic(Native(window)));
+    EXPECT_FALSE(IsWindowVisible(Native(window)));
+    auto resize = Next<winsys::ResizeEvent>();
+    ASSERT_TRUE(resize);
+    EXPECT_EQ(resize->state, ShowState::Minimized);
 
+    // A click on the task-bar button brings it all back.
     ShowWindow(Application(), SW_RESTORE);
+    EXPECT_TRUE(IsWindowVisible(Native(window)));
+    resize = Next<winsys::ResizeEvent>();
+    ASSERT_TRUE(resize);
+    EXPECT_EQ(resize->state, ShowState::Normal);
+
     host_.ShowWindow(window, ShowState::Minimized);
     EXPECT_TRUE(IsIconic(Application()));
+    EXPECT_FALSE(IsWindowVisible(Native(window)));
 }
 
 TEST_F(HostTest, AResizeByTheUserIsReported) {
