@@ -130,6 +130,11 @@ LRESULT CALLBACK Win32Host::State::WindowProc(::HWND hwnd, UINT message, WPARAM 
     if (host == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
+    // Whichever window the platform asks, the answer is the program's.
+    if (message == WM_QUERYENDSESSION) {
+        host->AskToEndSession();
+        return TRUE;
+    }
     if (hwnd == host->application) {
         return host->HandleApplication(hwnd, message, wParam, lParam);
     }
@@ -227,11 +232,6 @@ LRESULT Win32Host::State::Handle(::HWND hwnd, HostWindow window, UINT message, W
             }
             return 0;
         }
-        case WM_QUERYENDSESSION:
-            AskToEndSession();
-            return TRUE;
-        case WM_ENDSESSION:
-            return 0;
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -265,11 +265,6 @@ LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, WPARAM wP
             if (const ::HWND last = GetLastActivePopup(hwnd); last != hwnd) {
                 PostMessageW(last, WM_CLOSE, 0, 0);
             }
-            return 0;
-        case WM_QUERYENDSESSION:
-            AskToEndSession();
-            return TRUE;
-        case WM_ENDSESSION:
             return 0;
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
