@@ -1,21 +1,34 @@
 # The README's commands. Everything else is CMake presets.
-PRESETS := release asan
-BUILDS := $(addprefix build-,$(PRESETS) fuzz windows)
-TESTS := $(addprefix test-,$(PRESETS))
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
+PHASE := scripts/phase
 
-.PHONY: play test deps deps-fuzz deps-windows windows package-windows test-windows format footprint package screenshot test-stress $(BUILDS) $(TESTS) test-fuzz
+.PHONY: play test check fuzz deps deps-fuzz deps-windows windows package-windows test-windows \
+	format footprint package screenshot test-stress build-release build-asan build-fuzz \
+	build-windows
 
 play: deps
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target snake
 	./build/release/app/snake
 
-# One after the other, even under -j; the test summaries come last.
-test: deps
-	$(MAKE) test-fuzz
-	$(MAKE) $(TESTS)
+# Both presets, one after the other even under -j: the release build with every test, the asan
+# build with the unit suites and the SDL host's. Each phase's time is told as it ends, and all
+# of them at the end.
+test:
+	@$(PHASE) --begin
+	@$(PHASE) packages scripts/deps
+	@$(PHASE) "release build" $(MAKE) --no-print-directory build-release
+	@$(PHASE) "release tests" ctest --preset release
+	@$(PHASE) "asan build" $(MAKE) --no-print-directory build-asan
+	@$(PHASE) "asan tests" ctest --preset asan
+	@$(PHASE) --summary
+
+# The inner loop: the release build and every test that needs no display, install or package.
+check: deps
+	cmake --preset release >/dev/null
+	cmake --build --preset check
+	ctest --preset check
 
 deps:
 	@scripts/deps
@@ -26,15 +39,14 @@ deps-fuzz:
 deps-windows:
 	@scripts/deps windows
 
-$(BUILDS): build-%:
+build-release build-asan build-fuzz build-windows: build-%:
 	cmake --preset $* >/dev/null
 	cmake --build --preset $*
 
-$(TESTS): test-%: build-%
-	ctest --preset $*
-
-# The fuzzer adds what it finds to a scratch copy of the seed corpus, never to the committed one.
-test-fuzz: deps-fuzz build-fuzz
+# The form description reader under libFuzzer for FUZZ_SECONDS. It adds what it finds to a
+# scratch copy of the committed corpus; an input that makes it fail goes to $(FUZZ_DIR)/artifacts,
+# and, once the fault is mended, into tests/fuzz/crashes/, which every test run replays.
+fuzz: deps-fuzz build-fuzz
 	rm -rf $(FUZZ_DIR)/corpus
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/artifacts
 	cp tests/fuzz/corpus/* $(FUZZ_DIR)/corpus/
@@ -71,8 +83,9 @@ test-windows: deps-windows build-windows
 
 # The SDL host, end-to-end and Wayland suites ten times in a row on a busy machine; not part of
 # `test`.
-test-stress: deps build-release
-	scripts/stress 10 release
+test-stress: deps
+	$(MAKE) --no-print-directory build-release build-asan
+	scripts/stress 10
 
 # Start-up time, memory and processor use of the real game; not part of `test`.
 footprint: deps build-release

@@ -1,9 +1,24 @@
+# The standard library's headers that the libraries use most, compiled once for all of them:
+# parsing them was most of each file's build time. Built as the libraries are, so that they can
+# use it.
+if(SNAKE_PRECOMPILED_HEADERS)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/snake_library_pch.cpp CONTENT "")
+    add_library(snake_library_pch OBJECT ${PROJECT_BINARY_DIR}/snake_library_pch.cpp)
+    set_target_properties(snake_library_pch PROPERTIES CXX_VISIBILITY_PRESET hidden
+                                                       VISIBILITY_INLINES_HIDDEN ON)
+    target_precompile_headers(snake_library_pch PRIVATE <algorithm> <cstdint> <map> <memory>
+                              <optional> <stdexcept> <string> <string_view> <utility> <vector>)
+endif()
+
 # A library that other programs may use: static unless BUILD_SHARED_LIBS is on. It is installed
 # as libsnake-NAME (a shared one as libsnake-NAME.so.1.0.0 with the SONAME libsnake-NAME.so.1)
 # and known as SnakeBoard::NAME, inside this project too. Its code is built with hidden
 # visibility, so that a shared build offers only what the headers mark with SNAKE_EXPORT.
 # EXPORT_SET names the file of the CMake package that brings the target in.
 function(snake_public_library target name export_set)
+    if(SNAKE_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} REUSE_FROM snake_library_pch)
+    endif()
     set_target_properties(
         ${target}
         PROPERTIES CXX_VISIBILITY_PRESET hidden

@@ -26,10 +26,6 @@ int HexDigit(char C) {
     return -1;
 }
 
-[[noreturn]] void Fail(int Line, const std::string& Fault) {
-    throw EReadError(Line, Fault);
-}
-
 }  // namespace
 
 void TIcon::LoadFromText(std::string_view Text) {
@@ -49,7 +45,7 @@ void TIcon::LoadFromText(std::string_view Text) {
         }
     }
     if (Lines.empty()) {
-        Fail(Number, "the icon is empty");
+        throw EReadError(Number, "the icon is empty");
     }
 
     int Width = 0;
@@ -60,19 +56,19 @@ void TIcon::LoadFromText(std::string_view Text) {
         const char* Last = Size.data() + Size.size();
         auto Parsed = std::from_chars(First, Last, Width);
         if (Parsed.ec != std::errc() || Parsed.ptr == Last || *Parsed.ptr != ' ') {
-            Fail(Line, "expected the width and the height");
+            throw EReadError(Line, "expected the width and the height");
         }
         Parsed = std::from_chars(Parsed.ptr + 1, Last, Height);
         if (Parsed.ec != std::errc() || Parsed.ptr != Last) {
-            Fail(Line, "expected the width and the height");
+            throw EReadError(Line, "expected the width and the height");
         }
         if (Width < 1 || Height < 1 || Width > kMaxIconSize || Height > kMaxIconSize) {
-            Fail(Line, "the size must be 1 to 256 pixels each way");
+            throw EReadError(Line, "the size must be 1 to 256 pixels each way");
         }
     }
     if (Lines.size() != 1 + 16 + static_cast<std::size_t>(Height)) {
-        Fail(Lines.back().first,
-             "expected 16 palette entries and " + std::to_string(Height) + " rows after the size");
+        throw EReadError(Lines.back().first, "expected 16 palette entries and " +
+                                                 std::to_string(Height) + " rows after the size");
     }
 
     std::array<winsys::Pixel, 16> Palette{};
@@ -80,12 +76,12 @@ void TIcon::LoadFromText(std::string_view Text) {
         const auto [Line, Entry] = Lines[1 + I];
         winsys::Pixel Colour = 0;
         if (Entry.size() != 6) {
-            Fail(Line, "a palette entry is six hex digits, RRGGBB");
+            throw EReadError(Line, "a palette entry is six hex digits, RRGGBB");
         }
         for (char C : Entry) {
             const int Digit = HexDigit(C);
             if (Digit < 0) {
-                Fail(Line, "a palette entry is six hex digits, RRGGBB");
+                throw EReadError(Line, "a palette entry is six hex digits, RRGGBB");
             }
             Colour = Colour << 4 | static_cast<winsys::Pixel>(Digit);
         }
@@ -96,13 +92,13 @@ void TIcon::LoadFromText(std::string_view Text) {
     for (int Y = 0; Y < Height; ++Y) {
         const auto [Line, Row] = Lines[17 + static_cast<std::size_t>(Y)];
         if (Row.size() != static_cast<std::size_t>(Width)) {
-            Fail(Line,
-                 "a row has one palette index per pixel, " + std::to_string(Width) + " in all");
+            throw EReadError(Line, "a row has one palette index per pixel, " +
+                                       std::to_string(Width) + " in all");
         }
         for (int X = 0; X < Width; ++X) {
             const int Index = HexDigit(Row[static_cast<std::size_t>(X)]);
             if (Index < 0) {
-                Fail(Line, "a palette index is one hex digit");
+                throw EReadError(Line, "a palette index is one hex digit");
             }
             Image.Row(Y)[X] = Palette[static_cast<std::size_t>(Index)];
         }

@@ -9,21 +9,22 @@ namespace vcl {
 
 namespace {
 
-std::string Quoted(std::string_view Name) {
+std::string InQuotes(std::string_view Name) {
     return "'" + std::string(Name) + "'";
 }
 
 [[noreturn]] void FailKind(std::string_view Name, const TFormValue& Value,
                            std::string_view Expected) {
-    throw EPropertyError("property " + Quoted(Name) + " takes " + std::string(Expected) + ", not " +
-                         std::string(KindName(Value.Kind)));
+    throw EPropertyError("property " + InQuotes(Name) + " takes " + std::string(Expected) +
+                         ", not " + std::string(KindName(Value.Kind)));
 }
 
 std::int32_t LookUp(const TIdentMap& Names, std::string_view Name, const TFormValue& Value) {
     if (const std::optional<std::int32_t> Number = Names.ValueOf(Value.Text)) {
         return *Number;
     }
-    throw EPropertyError("unknown value " + Quoted(Value.Text) + " for property " + Quoted(Name));
+    throw EPropertyError("unknown value " + InQuotes(Value.Text) + " for property " +
+                         InQuotes(Name));
 }
 
 // Hands the member of a value of one kind to Setter; empty without a setter.
@@ -159,8 +160,8 @@ void TPublishedTable::AddSet(std::string Name, TIdentMap Elements,
             for (const std::string& Item : Value.Items) {
                 const std::optional<std::int32_t> Number = Elements.ValueOf(Item);
                 if (!Number) {
-                    throw EPropertyError("unknown element " + Quoted(Item) +
-                                         " in the set for property " + Quoted(Property));
+                    throw EPropertyError("unknown element " + InQuotes(Item) +
+                                         " in the set for property " + InQuotes(Property));
                 }
                 Numbers.push_back(*Number);
             }
@@ -179,8 +180,9 @@ void TPublishedTable::AddEvent(std::string Name, std::function<void(const TNotif
             }
             const auto Found = Table.FMethods.find(Value.Text);
             if (Found == Table.FMethods.end()) {
-                throw EPropertyError("no published method " + Quoted(Value.Text) + " in class " +
-                                     Quoted(Table.ClassName()) + " for event " + Quoted(Property));
+                throw EPropertyError("no published method " + InQuotes(Value.Text) + " in class " +
+                                     InQuotes(Table.ClassName()) + " for event " +
+                                     InQuotes(Property));
             }
             Setter(Found->second);
         });
@@ -201,8 +203,8 @@ void TPublishedTable::SetChildMaker(TChildMaker Maker) {
 const TPublishedTable::TProperty& TPublishedTable::Find(std::string_view Name) const {
     const auto Found = FProperties.find(Name);
     if (Found == FProperties.end()) {
-        throw EPropertyError("unknown property " + Quoted(Name) + " in class " +
-                             Quoted(FClassName));
+        throw EPropertyError("unknown property " + InQuotes(Name) + " in class " +
+                             InQuotes(FClassName));
     }
     return Found->second;
 }
@@ -210,7 +212,7 @@ const TPublishedTable::TProperty& TPublishedTable::Find(std::string_view Name) c
 TFormValue TPublishedTable::GetProperty(std::string_view Name) const {
     const TProperty& Property = Find(Name);
     if (!Property.Read) {
-        throw EPropertyError("property " + Quoted(Name) + " is an event and cannot be read");
+        throw EPropertyError("property " + InQuotes(Name) + " is an event and cannot be read");
     }
     return Property.Read();
 }
@@ -218,7 +220,7 @@ TFormValue TPublishedTable::GetProperty(std::string_view Name) const {
 void TPublishedTable::SetProperty(std::string_view Name, const TFormValue& Value) const {
     const TProperty& Property = Find(Name);
     if (!Property.Write) {
-        throw EPropertyError("property " + Quoted(Name) + " is read-only");
+        throw EPropertyError("property " + InQuotes(Name) + " is read-only");
     }
     Property.Write(*this, Name, Value);
 }
@@ -233,7 +235,7 @@ void TPublishedTable::SetProperty(const TFormProperty& Property) const {
     } catch (const Exception& Error) {
         // A setter that refuses a value: say which line asked for it.
         throw EReadError(Property.Line,
-                         "property " + Quoted(Property.Name) + ": " + Error.Message());
+                         "property " + InQuotes(Property.Name) + ": " + Error.Message());
     }
 }
 
@@ -246,7 +248,7 @@ void TPublishedTable::SetComponentName(const std::string& Name, int Line) const 
     } catch (const EReadError&) {
         throw;
     } catch (const Exception& Error) {
-        throw EReadError(Line, "component name " + Quoted(Name) + ": " + Error.Message());
+        throw EReadError(Line, "component name " + InQuotes(Name) + ": " + Error.Message());
     }
 }
 
@@ -261,7 +263,7 @@ std::unique_ptr<TPublishedTable> TPublishedTable::CreateChild(const std::string&
     } catch (const EReadError&) {
         throw;
     } catch (const Exception& Error) {
-        throw EReadError(Line, "object " + Quoted(Name) + ": " + Error.Message());
+        throw EReadError(Line, "object " + InQuotes(Name) + ": " + Error.Message());
     }
 }
 

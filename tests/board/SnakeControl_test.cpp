@@ -10,6 +10,7 @@
 #include "snake/vcl/Form.h"
 #include "snake/winsys/WindowSystem.h"
 #include "support/AllocationCounter.h"
+#include "support/board/BoardCells.h"
 #include "support/board/BoardPicture.h"
 #include "support/board/ProcessState.h"
 #include "support/winsys/TimerHog.h"
@@ -19,10 +20,6 @@ using namespace testing_support;
 using winsys::System;
 
 namespace {
-
-std::vector<TPoint> Cells(const TSnake& Board) {
-    return {Board.Body().begin(), Board.Body().end()};
-}
 
 // A board that counts its steps and drawings and can be told to fail in its next drawing.
 class TWatchedSnake : public TSnake {

@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "snake/board/Snake.h"
+#include "support/board/BoardCells.h"
 #include "support/board/ProcessState.h"
 
+using testing_support::Cells;
 using vcl::TObject;
 using vcl::TPoint;
 
 namespace {
-
-std::vector<TPoint> Cells(const TSnake& Board) {
-    return {Board.Body().begin(), Board.Body().end()};
-}
 
 const std::vector<TPoint> StartCells = {{10, 10}, {11, 10}, {12, 10}};
 

@@ -48,7 +48,7 @@ std::optional<Game> BoardWatch::NextLeftAloneStep() {
     }
 }
 
-BoardWatch::Steered BoardWatch::Steer(Game& game, Turn turn) {
+bool BoardWatch::Steer(Game& game, Turn turn) {
     x_.Tap(turn.key);
     Game straight = game;
     straight.Step();
@@ -59,16 +59,16 @@ BoardWatch::Steered BoardWatch::Steer(Game& game, Turn turn) {
     const auto next = NextPicture(game.Picture());
     if (!next) {
         ADD_FAILURE() << "no tick came " << game.Describe();
-        return Steered::Wrong;
+        return false;
     }
     if (next->pixels == turned.Picture()) {
         game = turned;
-        return Steered::AtTheNextStep;
+        return true;
     }
     if (next->pixels != straight.Picture()) {
         ADD_FAILURE() << "after releasing " << turn.key << "\n"
                       << SamePicture(next->pixels, turned.Picture()).message();
-        return Steered::Wrong;
+        return false;
     }
     Game late = straight;
     late.Steer(turn.heading);
@@ -77,30 +77,18 @@ BoardWatch::Steered BoardWatch::Steer(Game& game, Turn turn) {
     if (!after || after->pixels != late.Picture()) {
         ADD_FAILURE() << "releasing " << turn.key << " did not turn the snake\n"
                       << SamePicture(after ? after->pixels : Pixels{}, late.Picture()).message();
-        return Steered::Wrong;
+        return false;
     }
     game = late;
-    return Steered::OneStepLate;
+    return true;
 }
 
 void BoardWatch::ExpectSteering(Game& game, const std::vector<Turn>& turns) {
     for (const Turn& turn : turns) {
-        switch (Steer(game, turn)) {
-            case Steered::AtTheNextStep:
-                return;
-            case Steered::Wrong:
-                return;
-            case Steered::OneStepLate:
-                break;
+        if (!Steer(game, turn)) {
+            return;
         }
-        Game stepped = game;
-        stepped.Step();
-        const auto fresh = NextPicture(game.Picture());
-        ASSERT_TRUE(fresh.has_value()) << "no tick came " << game.Describe();
-        ASSERT_TRUE(SamePicture(fresh->pixels, stepped.Picture()));
-        game = stepped;
     }
-    ADD_FAILURE() << "every release turned the snake one step late";
 }
 
 }  // namespace e2e

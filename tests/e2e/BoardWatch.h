@@ -64,14 +64,15 @@ public:
     // shows; nothing, and a failure, when no tick came or the snake was steered.
     std::optional<Game> NextLeftAloneStep();
 
-    enum class Steered { AtTheNextStep, OneStepLate, Wrong };
     // Taps `turn.key` now, while the board shows `game`'s picture, and follows the next
     // pictures: the release turns the snake at the next step or, when the test was too slow to
-    // beat that step, at the one after. `game` follows what the board shows.
-    Steered Steer(Game& game, Turn turn);
-    // Steers right after a tick, with each of `turns` in turn until one takes effect at the
-    // very next step. Each must turn the snake at the next step or, when the test was slow,
-    // the one after; a snake that always turns one step late fails.
+    // beat that step, at the one after; false, and a failure, when it does not. `game` follows
+    // what the board shows.
+    bool Steer(Game& game, Turn turn);
+    // Steers right after a tick with each of `turns` in turn: each must turn the snake at the
+    // next step or, when the test was too slow to beat that step, the one after. That a release
+    // always counts at the very next step is the board's own tests' to check, on a clock of
+    // their own.
     void ExpectSteering(Game& game, const std::vector<Turn>& turns);
 
 private:

@@ -5,10 +5,6 @@
 namespace e2e {
 namespace {
 
-// The first tick comes 400 ms after the board is made, which is after the program started: a
-// picture taken before then is surely one from before the first tick.
-constexpr std::chrono::milliseconds kFirstTick = 400ms;
-
 bool IsOnBoard(int x, int y) {
     return x >= kBoardArea.left && x < kBoardArea.right && y >= kBoardArea.top &&
            y < kBoardArea.bottom;
@@ -49,60 +45,48 @@ bool ShowsTheStripAboveTheBoard(const Pixels& client, winsys::Rect area) {
                        [](std::uint32_t pixel) { return pixel == kButtonFace; });
 }
 
-// The first picture is looked at as soon as the window shows anything of ours. A white board
-// is one from before the first tick: none after it is white. When the first look comes too late
-// to see it (a loaded machine), or the test looks away long enough to miss the first tick, the
-// game is started again, up to three times in all; when no run let the test see both, it ends
-// as skipped, saying why: it cannot have checked what its name says.
-TEST_F(GameTest, BoardIsWhiteUntilTheFirstTickAndThenShowsTheFirstStep) {
-    Game start;
-    Game first = start;
-    first.Step();
-    int lateLooks = 0;
-    int missedTicks = 0;
-    for (int run = 1; run <= 3; ++run) {
-        StartGame();
-        ASSERT_GE(clientArea_.Width(), kBoardArea.right);
-        ASSERT_GE(clientArea_.Height(), kBoardArea.bottom);
+// Whatever the screen shows of the board, at any moment the test looks, is a whole picture of
+// the game: white before the first tick, then the picture of a step, each later one of a later
+// step, with the window's background around the board all along. How soon the first look comes
+// depends on the machine, so the test does not ask which step it sees first; the board's own
+// tests check the picture of every tick, the first included, exactly.
+TEST_F(GameTest, BoardShowsWholePicturesOfTheGameStepByStep) {
+    constexpr int kSteps = 3;
+    StartGame();
+    ASSERT_GE(clientArea_.Width(), kBoardArea.right);
+    ASSERT_GE(clientArea_.Height(), kBoardArea.bottom);
 
-        // The same twice in a row: a picture is never taken while it is being put on the screen.
-        Pixels client;
-        Pixels before;
-        Clock::time_point lookedAt;
-        ASSERT_TRUE(WaitUntil([&] {
-            const auto now = Clock::now();
-            Pixels pixels = GrabClient();
-            if (pixels != before || !ShowsTheStripAboveTheBoard(pixels, clientArea_)) {
-                before = std::move(pixels);
-                lookedAt = now;
-                return false;
-            }
+    // The same twice in a row: a picture is never taken while it is being put on the screen.
+    Pixels client;
+    ASSERT_TRUE(WaitUntil([&] {
+        Pixels pixels = GrabClient();
+        if (pixels != client || !ShowsTheStripAboveTheBoard(pixels, clientArea_)) {
             client = std::move(pixels);
-            return true;
-        })) << "the window never showed its background above the board";
-        EXPECT_TRUE(BackgroundAroundTheBoard(client, clientArea_));
-
-        const Pixels board = BoardOf(client, clientArea_);
-        const bool early = lookedAt < game_->StartedAt() + kFirstTick;
-        if (!early && LeftAloneStepShowing(board)) {
-            ++lateLooks;
-            continue;
+            return false;
         }
-        ASSERT_TRUE(SamePicture(board, start.Picture())) << "before the first tick";
+        return true;
+    })) << "the window never showed its background above the board";
+    EXPECT_TRUE(BackgroundAroundTheBoard(client, clientArea_));
 
-        const auto next = NextPicture(board);
-        ASSERT_TRUE(next.has_value()) << "no tick changed the white board";
-        if (next->pixels != first.Picture() && next->gap >= kFirstTick) {
-            ++missedTicks;
-            continue;
-        }
-        EXPECT_TRUE(SamePicture(next->pixels, first.Picture())) << "the first tick";
-        EXPECT_TRUE(BackgroundAroundTheBoard(GrabClient(), clientArea_)) << "after the first tick";
-        return;
+    Pixels board = BoardOf(client, clientArea_);
+    const bool white = board == Game{}.Picture();
+    int step = 0;
+    if (!white) {
+        const auto game = LeftAloneStepShowing(board);
+        ASSERT_TRUE(game.has_value()) << "the first picture is " << DescribePicture(board);
+        step = game->Steps();
     }
-    GTEST_SKIP() << "the machine was too busy: in " << lateLooks
-                 << " runs the first look at the board came after the first tick, in "
-                 << missedTicks << " the test looked away long enough to miss it";
+    for (int seen = 0; seen < kSteps; ++seen) {
+        const auto next = NextPicture(board);
+        ASSERT_TRUE(next.has_value()) << "no tick changed the board after step " << step;
+        board = next->pixels;
+        const auto game = LeftAloneStepShowing(board);
+        ASSERT_TRUE(game.has_value())
+            << "after step " << step << " the board shows " << DescribePicture(board);
+        EXPECT_GT(game->Steps(), step) << "a picture of an earlier step came back";
+        step = game->Steps();
+    }
+    EXPECT_TRUE(BackgroundAroundTheBoard(GrabClient(), clientArea_)) << "after step " << step;
 }
 
 }  // namespace

@@ -174,8 +174,9 @@ private:
     }
 };
 
-// Left alone, the first game ends when the head leaves the field; the second game's food is
-// steered to and eaten; left alone again, the second game ends too.
+// The caption at the start, after a game over (left alone, the first game ends when the head
+// leaves the field) and after a food eaten (the second game's, steered to). How the caption
+// follows every rule is checked on the headless host.
 TEST_F(ScoreboardTest, CaptionFollowsTheScoreAndTheGames) {
     StartProgram(SCOREBOARD_EXECUTABLE, "Score 0 · Game 1");
     ASSERT_TRUE(WaitUntilActive()) << "the scoreboard's window never became the active one";
@@ -184,7 +185,6 @@ TEST_F(ScoreboardTest, CaptionFollowsTheScoreAndTheGames) {
     EXPECT_TRUE(SteerOnto(kSecondGameFood, "Score 1 · Game 2", 3 * kCrossing))
         << "the snake never reached the food at (" << kSecondGameFood.x << ", " << kSecondGameFood.y
         << ")";
-    EXPECT_TRUE(CaptionBecomes("Score 0 · Game 3", kCrossing * kTick + kPatience));
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ constexpr int kHeight = 30;
 constexpr Pixel kOld = 0x101010;
 constexpr Pixel kNew = 0xF0E0D0;
 
-struct Case {
+struct BandCase {
     const char* what;
     std::vector<Rect> painted;  // painted kNew over a picture that was all kOld
     Rect area;                  // asked to be brought up to date
@@ -47,10 +47,10 @@ bool Inside(const std::vector<Rect>& rects, int x, int y) {
     return false;
 }
 
-class PictureChanges : public testing::TestWithParam<Case> {};
+class PictureChanges : public testing::TestWithParam<BandCase> {};
 
 TEST_P(PictureChanges, ReportsTheBandsThatDifferAndCopiesJustTheirPixels) {
-    const Case& c = GetParam();
+    const BandCase& c = GetParam();
     SCOPED_TRACE(c.what);
     Surface picture(kWidth, kHeight, kOld);
     for (const Rect& r : c.painted) {
@@ -79,28 +79,30 @@ const Rect kAll{0, 0, kWidth, kHeight};
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureChanges,
     testing::Values(
-        Case{"nothing painted", {}, kAll, {}},
-        Case{"one pixel", {{5, 6, 6, 7}}, kAll, {{5, 6, 6, 7}}},
-        Case{"a cell", {{10, 10, 20, 20}}, kAll, {{10, 10, 20, 20}}},
-        Case{"two cells in the same rows make one band as wide as both",
-             {{2, 4, 6, 8}, {30, 4, 34, 8}},
-             kAll,
-             {{2, 4, 34, 8}}},
-        Case{"cells in rows that touch make one band",
-             {{2, 4, 6, 8}, {20, 8, 24, 12}},
-             kAll,
-             {{2, 4, 24, 12}}},
-        Case{"cells with a row between them make two bands",
-             {{2, 4, 6, 8}, {20, 9, 24, 12}},
-             kAll,
-             {{2, 4, 6, 8}, {20, 9, 24, 12}}},
-        Case{"the first and the last pixel of the picture",
-             {{0, 0, 1, 1}, {kWidth - 1, kHeight - 1, kWidth, kHeight}},
-             kAll,
-             {{0, 0, 1, 1}, {kWidth - 1, kHeight - 1, kWidth, kHeight}}},
-        Case{"only the area counts", {{0, 0, kWidth, kHeight}}, {8, 9, 15, 12}, {{8, 9, 15, 12}}},
-        Case{"a change outside the area is left for later", {{0, 0, 4, 4}}, {10, 10, 20, 20}, {}},
-        Case{"an empty area", {{0, 0, kWidth, kHeight}}, {10, 10, 10, 20}, {}}));
+        BandCase{"nothing painted", {}, kAll, {}},
+        BandCase{"one pixel", {{5, 6, 6, 7}}, kAll, {{5, 6, 6, 7}}},
+        BandCase{"a cell", {{10, 10, 20, 20}}, kAll, {{10, 10, 20, 20}}},
+        BandCase{"two cells in the same rows make one band as wide as both",
+                 {{2, 4, 6, 8}, {30, 4, 34, 8}},
+                 kAll,
+                 {{2, 4, 34, 8}}},
+        BandCase{"cells in rows that touch make one band",
+                 {{2, 4, 6, 8}, {20, 8, 24, 12}},
+                 kAll,
+                 {{2, 4, 24, 12}}},
+        BandCase{"cells with a row between them make two bands",
+                 {{2, 4, 6, 8}, {20, 9, 24, 12}},
+                 kAll,
+                 {{2, 4, 6, 8}, {20, 9, 24, 12}}},
+        BandCase{"the first and the last pixel of the picture",
+                 {{0, 0, 1, 1}, {kWidth - 1, kHeight - 1, kWidth, kHeight}},
+                 kAll,
+                 {{0, 0, 1, 1}, {kWidth - 1, kHeight - 1, kWidth, kHeight}}},
+        BandCase{
+            "only the area counts", {{0, 0, kWidth, kHeight}}, {8, 9, 15, 12}, {{8, 9, 15, 12}}},
+        BandCase{
+            "a change outside the area is left for later", {{0, 0, 4, 4}}, {10, 10, 20, 20}, {}},
+        BandCase{"an empty area", {{0, 0, kWidth, kHeight}}, {10, 10, 10, 20}, {}}));
 
 TEST(PictureChangesCount, PixelsOfAllAreasTogether) {
     EXPECT_EQ(PixelCount({}), 0U);

@@ -182,14 +182,14 @@ TEST_F(FormChildren, SizeCheckIsNotConsultedWhileTheDescriptionIsRead) {
     EXPECT_EQ(Box.Width(), 30);
 }
 
-struct TFaultCase {
+struct TChildFaultCase {
     const char* Children;  // the lines between the form's `object` and `end`
     const char* Message;
 };
 
 // A description that fails leaves no form, no window and none of the components it made.
 TEST_F(FormChildren, ABadChildFailsTheFormAndFreesWhatWasMade) {
-    const TFaultCase Cases[] = {
+    const TChildFaultCase Cases[] = {
         {"  object Box1: TTestBoks\n  end\n",
          "line 2: unknown class 'TTestBoks' for child 'Box1' of 'BoxForm1'"},
         {"  object Box1: TTestBox\n    Colour = 1\n  end\n",
@@ -209,7 +209,7 @@ TEST_F(FormChildren, ABadChildFailsTheFormAndFreesWhatWasMade) {
          "  object Box2: TTestBox\n    Tag = True\n  end\n",
          "line 8: property 'Tag' takes an integer, not a boolean"},
     };
-    for (const TFaultCase& Case : Cases) {
+    for (const TChildFaultCase& Case : Cases) {
         const std::string Text =
             std::string("object BoxForm1: TBoxForm\n") + Case.Children + "end\n";
         Describe(Text);

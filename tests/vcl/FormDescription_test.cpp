@@ -179,7 +179,7 @@ TEST(FormDescriptionTest, ReadsChildObjectsInOrderWithTheirLines) {
     EXPECT_TRUE(Form.Children[1].Properties.empty());
 }
 
-struct TFaultCase {
+struct TReadFaultCase {
     std::string Text;
     int Line;
     const char* Fault;
@@ -189,7 +189,7 @@ TEST(FormDescriptionTest, RefusesBadTextNamingTheLineAndTheFault) {
     std::string WithoutEnd = kForm1;
     WithoutEnd.erase(WithoutEnd.rfind("end"));
 
-    const TFaultCase Cases[] = {
+    const TReadFaultCase Cases[] = {
         // The statement structure.
         {"", 1, "empty form description"},
         {"  \n\n", 3, "empty form description"},
@@ -254,7 +254,7 @@ TEST(FormDescriptionTest, RefusesBadTextNamingTheLineAndTheFault) {
         // Line breaks as written on other systems.
         {"object A: TA\r\n  Left 1\r\nend\r\n", 2, "expected '=' after property name"},
     };
-    for (const TFaultCase& Case : Cases) {
+    for (const TReadFaultCase& Case : Cases) {
         const std::string Message = ReadFault(Case.Text);
         EXPECT_THAT(Message, StartsWith("line " + std::to_string(Case.Line) + ": ")) << Case.Text;
         EXPECT_THAT(Message, HasSubstr(Case.Fault)) << Case.Text;

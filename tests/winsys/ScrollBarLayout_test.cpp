@@ -10,14 +10,22 @@
 namespace winsys {
 namespace {
 
-constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
-constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t kInt32Min = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t kInt32Max = std::numeric_limits<std::int32_t>::max();
 
 // Kept within range as SetScrollInfo keeps them.
 const ScrollInfo kInfos[] = {
-    {0, 239, 184, 0},   {0, 239, 184, 56},     {0, 319, 0, 100},          {0, 99999, 1, 99998},
-    {0, 0, 0, 0},       {0, 9, 10, 0},         {-50, 49, 20, -50},        {-50, 49, 20, 30},
-    {kMin, kMax, 1, 0}, {kMin, kMax, kMax, 5}, {kMin, kMax, 1, kMax - 1},
+    {0, 239, 184, 0},
+    {0, 239, 184, 56},
+    {0, 319, 0, 100},
+    {0, 99999, 1, 99998},
+    {0, 0, 0, 0},
+    {0, 9, 10, 0},
+    {-50, 49, 20, -50},
+    {-50, 49, 20, 30},
+    {kInt32Min, kInt32Max, 1, 0},
+    {kInt32Min, kInt32Max, kInt32Max, 5},
+    {kInt32Min, kInt32Max, 1, kInt32Max - 1},
 };
 
 // From a window shrunk to nothing to a bar longer than any screen; short bars round the

@@ -154,7 +154,8 @@ protected:
     static std::string Filled(std::int32_t width, std::int32_t height, char letter) {
         std::string art;
         for (std::int32_t row = 0; row < height; ++row) {
-            art += '\n' + std::string(static_cast<std::size_t>(width), letter);
+            art += '\n';
+            art.append(static_cast<std::size_t>(width), letter);
         }
         return art;
     }
@@ -310,10 +311,9 @@ TEST_F(ScrollBars, TheThumbIsRaisedAndAsLongBesideTheTrackAsTheVisiblePartBeside
 TEST_F(ScrollBars, TheHorizontalThumbFollowsTheVisiblePartToo) {
     Show(ScrollBar::Horizontal, {0, 335, 168, 84});  // 200 wide: a 168-pixel track from x 16
     // Half the range shows and a quarter is scrolled: a 84-pixel thumb from x 16 + 42.
-    EXPECT_EQ(
-        Art({16, 142, 184, 143}),
-        Lines({(std::string(42, '-') + ".H" + std::string(80, '.') + "sD" + std::string(42, '-'))
-                   .c_str()}));
+    const std::string row =
+        std::string(42, '-').append(".H").append(80, '.').append("sD").append(42, '-');
+    EXPECT_EQ(Art({16, 142, 184, 143}), Lines({row.c_str()}));
 }
 
 TEST_F(ScrollBars, HeldTrackIsDarkenedBetweenTheThumbAndTheButton) {

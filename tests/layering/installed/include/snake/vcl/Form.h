@@ -1,0 +1,3 @@
+// Stands for the framework's header as a development package installs it, under the system's
+// include/snake/.
+#pragma once

@@ -1,0 +1,1 @@
+// GoogleTest's headers, precompiled here once for every test target.
