@@ -225,6 +225,12 @@ TEST_F(ManagedHostTest, ShowWindowTakesEveryState) {
     EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 1 && x_.IsShown(client); }));
     host_->ShowWindow(window, ShowState::Hidden);
     EXPECT_TRUE(WaitUntil([&] { return !x_.IsShown(client); }));
+
+    // A minimised window that is hidden leaves the task bar too.
+    host_->ShowWindow(window, ShowState::Minimized);
+    EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 3; })) << "not iconic";
+    host_->ShowWindow(window, ShowState::Hidden);
+    EXPECT_TRUE(WaitUntil([&] { return x_.WmState(client) == 0; })) << "still in the task bar";
 }
 
 TEST_F(ManagedHostTest, ShownMaximisedFromTheStart) {

@@ -117,19 +117,29 @@ Modifiers ModifiersOf(Uint16 mod) {
 
 ShowState StateOf(SDL_Window* window, bool onX11) {
     const Uint32 flags = SDL_GetWindowFlags(window);
-    bool minimized = (flags & SDL_WINDOW_MINIMIZED) != 0;
-    bool maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
-    if (const auto managed = onX11 ? x11::StateOf(window) : std::nullopt) {
-        minimized = managed->minimized;
-        maximized = managed->maximized;
-    }
-    if (minimized) {
+    if ((flags & SDL_WINDOW_MINIMIZED) != 0) {
         return ShowState::Minimized;
     }
     if ((flags & SDL_WINDOW_HIDDEN) != 0) {
         return ShowState::Hidden;
     }
+    // SDL takes a maximised window brought back from the task bar for a restored one.
+    const bool maximized = (onX11 ? x11::IsMaximized(window) : std::nullopt)
+                               .value_or((flags & SDL_WINDOW_MAXIMIZED) != 0);
     return maximized ? ShowState::Maximized : ShowState::Normal;
+}
+
+// The frame as SDL has it from the window manager; nothing before it has heard of one.
+std::optional<Margins> BordersOf(SDL_Window* window) {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) != 0 ||
+        top + left + bottom + right == 0) {
+        return std::nullopt;
+    }
+    return Margins{left, top, right, bottom};
 }
 
 Size ClientSize(Rect outer, Margins frame) {
@@ -162,9 +172,9 @@ Uint32 MessageBoxFlag(MessageIcon icon) {
 }
 
 // Whether the events queued after a key-up are only more key-ups and then the window's loss of
-// the keyboard. On Wayland nothing marks the key-ups that SDL makes up for the keys still held
-// as the keyboard leaves a window; SDL queues them all at once, right before that loss, while
-// it handles the one event that told of it, so by now they are all in its queue.
+// the keyboard. Nothing marks the key-ups that SDL makes up for the keys still held as the
+// keyboard leaves a window; SDL queues them all at once, right before that loss, while it
+// handles the one event that told of it, so by now they are all in its queue.
 bool LeadsToFocusLoss(Uint32 windowId) {
     std::array<SDL_Event, 64> next{};
     const int count = SDL_PeepEvents(next.data(), static_cast<int>(next.size()), SDL_PEEKEVENT,
@@ -205,9 +215,6 @@ SdlHost::SdlHost(const SdlOptions& options)
         // Present straight through the X server, not through a hidden OpenGL renderer, which is
         // slower to start and many times larger. Read when the first window surface is made.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        // Every X event is passed on ahead of what SDL makes of it, so that the key events SDL
-        // makes up when the keyboard focus moves can be told apart.
-        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     } else {
         // Elsewhere SDL has no window surface but through a renderer.
         SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
@@ -274,7 +281,6 @@ void SdlHost::OpenScreen(const SdlOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         if (SDL_Init(SDL_INIT_VIDEO) == 0) {
             onX11_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
-            onWayland_ = std::string_view(SDL_GetCurrentVideoDriver()) == "wayland";
             return;
         }
         failures += (failures.empty() ? "" : "; ") + Failure(driver);
@@ -417,9 +423,8 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
     switch (state) {
         case ShowState::Hidden:
             SDL_HideWindow(sdl);
-            // SDL takes a minimised window for hidden already; it must leave the task bar too.
             if (onX11_) {
-                x11::Withdraw(sdl);
+                x11::Withdraw(sdl);  // SDL leaves a minimised window it hides in the task bar
             }
             break;
         case ShowState::Normal:
@@ -430,12 +435,9 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
                 SDL_MaximizeWindow(sdl);
             }
             SDL_ShowWindow(sdl);
-            // On X11 the window manager is asked directly: SDL may still take a window the
-            // user has just minimised for shown, or one brought back maximised for restored,
-            // and then do nothing. Mapping again brings back a minimised window.
-            if (onX11_ && x11::Map(sdl)) {
-                x11::SetMaximized(sdl, maximize);
-            } else if (!maximize || (SDL_GetWindowFlags(sdl) & SDL_WINDOW_MINIMIZED) != 0) {
+            // SDL does nothing while the window manager has yet to carry out a minimise or a
+            // maximise asked for just before.
+            if (!onX11_ || !x11::ShowMaximized(sdl, maximize)) {
                 SDL_RestoreWindow(sdl);
                 if (maximize) {
                     SDL_MaximizeWindow(sdl);
@@ -445,9 +447,7 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
         }
         case ShowState::Minimized:
             SDL_ShowWindow(sdl);
-            if (!onX11_ || !x11::Minimize(sdl)) {
-                SDL_MinimizeWindow(sdl);
-            }
+            SDL_MinimizeWindow(sdl);
             break;
     }
     // The caller knows the state it asked for; only what the size becomes is news to it.
@@ -460,10 +460,9 @@ void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
     window.frameGuess = FrameExtents(handle);
     SizeClient(window, ClientSize(outer, window.frameGuess));
     window.shown = nullptr;
-    if (!onX11_ || !x11::MoveFrame(window.sdl, Point{outer.left, outer.top})) {
-        const Margins frame = FrameExtents(handle);
-        SDL_SetWindowPosition(window.sdl, outer.left + frame.left, outer.top + frame.top);
-    }
+    // SDL places the client area.
+    SDL_SetWindowPosition(window.sdl, outer.left + window.frameGuess.left,
+                          outer.top + window.frameGuess.top);
 }
 
 void SdlHost::SetCaption(HostWindow handle, std::string_view caption) {
@@ -472,18 +471,7 @@ void SdlHost::SetCaption(HostWindow handle, std::string_view caption) {
 
 Margins SdlHost::FrameExtents(HostWindow handle) const {
     const Window& window = Find(handle);
-    if (auto frame = onX11_ ? x11::FrameExtents(window.sdl) : std::nullopt) {
-        return *frame;
-    }
-    int top = 0;
-    int left = 0;
-    int bottom = 0;
-    int right = 0;
-    if (SDL_GetWindowBordersSize(window.sdl, &top, &left, &bottom, &right) == 0 &&
-        top + left + bottom + right > 0) {
-        return Margins{left, top, right, bottom};
-    }
-    return window.frameGuess;
+    return BordersOf(window.sdl).value_or(window.frameGuess);
 }
 
 void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
@@ -596,40 +584,11 @@ const SdlHost::Window& SdlHost::Find(HostWindow handle) const {
 
 void SdlHost::Translate(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_SYSWMEVENT:
-            rawKey_ = RawKey::None;
-            if (event.syswm.msg == nullptr) {
-                break;
-            }
-            if (auto press = x11::IsKeyPress(*event.syswm.msg)) {
-                rawKey_ = *press ? RawKey::Press : RawKey::Release;
-            }
-            for (auto& [handle, window] : windows_) {
-                if (window.sizeAsked &&
-                    x11::TellsSizeSince(*event.syswm.msg, window.sdl, *window.sizeAsked)) {
-                    window.sizeAsked.reset();
-                }
-                if (x11::ChangesStateOf(*event.syswm.msg, window.sdl)) {
-                    ReportSize(handle, window);
-                }
-                if (x11::ChangesFrameExtentsOf(*event.syswm.msg, window.sdl)) {
-                    FitFrame(handle, window);
-                }
-            }
-            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             const bool down = event.type == SDL_KEYDOWN;
             keyMod_ = event.key.keysym.mod;
-            if (onX11_) {
-                // A key event of the keyboard's own comes right after the X event it was made
-                // from; those SDL makes up on a focus change come after a focus event.
-                const bool fromKeyboard = rawKey_ == (down ? RawKey::Press : RawKey::Release);
-                rawKey_ = RawKey::None;
-                if (!fromKeyboard) {
-                    break;
-                }
-            } else if (onWayland_ && !down && LeadsToFocusLoss(event.key.windowID)) {
+            if (!down && LeadsToFocusLoss(event.key.windowID)) {
                 break;
             }
             const HostWindow window = WindowOf(event.key.windowID);
@@ -700,6 +659,8 @@ void SdlHost::TranslateWindowEvent(const SDL_Event& event) {
         return;
     }
     Window& window = found->second;
+    // SDL tells no event of its own when the window manager tells the frame late.
+    FitFrame(handle, window);
     switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             pending_.push_back(ActivateEvent{handle, true});
@@ -733,17 +694,26 @@ void SdlHost::TranslateWindowEvent(const SDL_Event& event) {
 }
 
 void SdlHost::SizeClient(Window& window, Size client) {
-    window.sizeAsked = x11::NextRequestNumber(window.sdl);
     window.client = client;
+    if (std::find(window.asked.begin(), window.asked.end(), client) == window.asked.end()) {
+        window.asked.push_back(client);
+        if (window.asked.size() > kAskedSizes) {
+            window.asked.erase(window.asked.begin());
+        }
+    }
     SDL_SetWindowSize(window.sdl, client.width, client.height);
 }
 
 void SdlHost::ReportSize(HostWindow handle, Window& window) {
-    // A window manager may answer a resize after the host has asked for the next one. SDL then
-    // takes the size of that answer for the window's, but it is news to no one.
-    Size client = window.client;
-    if (!window.sizeAsked) {
-        SDL_GetWindowSize(window.sdl, &client.width, &client.height);
+    Size client;
+    SDL_GetWindowSize(window.sdl, &client.width, &client.height);
+    // A window manager may answer a resize after the host has asked for the next one, and SDL
+    // takes that answer for the window's size: a size the host asked for is no news, until the
+    // window gets one it did not ask for.
+    if (std::find(window.asked.begin(), window.asked.end(), client) != window.asked.end()) {
+        client = window.client;
+    } else if (client != window.client) {
+        window.asked.clear();
     }
     const ShowState state = StateOf(window.sdl, onX11_);
     if (client != window.client || state != window.state) {
@@ -754,7 +724,7 @@ void SdlHost::ReportSize(HostWindow handle, Window& window) {
 }
 
 void SdlHost::FitFrame(HostWindow handle, Window& window) {
-    const auto frame = x11::FrameExtents(window.sdl);
+    const auto frame = BordersOf(window.sdl);
     if (!frame || *frame == window.frameGuess) {
         return;
     }

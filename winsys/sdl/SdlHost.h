@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "snake/winsys/Export.h"
 #include "snake/winsys/Host.h"
@@ -65,8 +66,8 @@ struct SdlOptions {
 // nothing of Xlib is called, and the compositor places the window where it likes.
 //
 // Keys come as the window system numbers them; the key-ups that SDL makes up for keys still
-// held when a window loses the keyboard, and the presses it makes up when one gains it, are not
-// passed on. Only the left mouse button is reported.
+// held when a window loses the keyboard are not passed on. Only the left mouse button is
+// reported.
 class SNAKE_EXPORT SdlHost final : public Host {
 public:
     explicit SdlHost(const SdlOptions& options = {});
@@ -97,14 +98,12 @@ private:
         const SDL_Surface* shown = nullptr;  // the window surface that the last present filled
         Size client;                         // last size and state reported or set
         ShowState state = ShowState::Hidden;
-        // On X11, the request with which the host last sized the client, until the server tells
-        // a size it gave the window since: sizes told before it are older than `client`.
-        std::optional<unsigned long> sizeAsked;
+        // The last sizes asked for since the window got one that was not asked for.
+        std::vector<Size> asked;
     };
 
-    // What the last window-system event that SDL passed through was, so that key events SDL
-    // makes up itself can be told from those the keyboard sent.
-    enum class RawKey { None, Press, Release };
+    // How many of the sizes it asked for the host takes for no news.
+    static constexpr std::size_t kAskedSizes = 4;
 
     // How long the events read from the screen count as news: within that, asking for events
     // again takes those SDL has queued and does not read the connection.
@@ -123,8 +122,6 @@ private:
     const Window& Find(HostWindow window) const;
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_Event& event);
-    // Sizes the client; the size reported stays `client` until the server tells one it gave the
-    // window since.
     void SizeClient(Window& window, Size client);
     void ReportSize(HostWindow handle, Window& window);
     void FitFrame(HostWindow handle, Window& window);
@@ -132,13 +129,11 @@ private:
     SdlOptions options_;
     std::map<HostWindow, Window> windows_;
     std::deque<HostEvent> pending_;
-    std::unique_ptr<KeyCodes> keys_;
     Millis readAt_ = 0;  // when the connection was last read, or found quiet after a sleep
+    std::unique_ptr<KeyCodes> keys_;
     std::uint32_t endSessionEvent_ = 0;  // the SDL event type a signal is pushed as
     std::unique_ptr<EndSignals> signals_;
-    RawKey rawKey_ = RawKey::None;
-    bool onX11_ = false;  // Xlib is called only then
-    bool onWayland_ = false;
+    bool onX11_ = false;        // Xlib is called only then
     std::uint16_t keyMod_ = 0;  // the modifiers as of the last key event
 };
 

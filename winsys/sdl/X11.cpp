@@ -210,44 +210,6 @@ std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> 
     return poll(ready, alsoWakeOn >= 0 ? 2 : 1, milliseconds) > 0 && ready[0].revents != 0;
 }
 
-bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, int pitch,
-               const std::vector<Rect>& areas) {
-    const auto handle = HandleOf(window);
-    if (!handle) {
-        return false;
-    }
-    Display* display = handle->display;
-    constexpr int kDepth = 24;
-    // Xlib makes the image as the server lays out pixels of that depth, and swaps the bytes of
-    // an image in the other byte order as it sends it.
-    XImage* image = XCreateImage(
-        display, nullptr, kDepth, ZPixmap, 0, static_cast<char*>(const_cast<void*>(pixels)),
-        static_cast<unsigned>(width), static_cast<unsigned>(height), 32, pitch);
-    if (image == nullptr) {
-        return false;
-    }
-    const bool fits = image->bits_per_pixel == 32;
-    if (fits) {
-        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-        // The screen's own graphics context serves a window of the screen's depth; another
-        // needs one of its own, for as long as this present.
-        const int screen = DefaultScreen(display);
-        const bool ownGc = DefaultDepth(display, screen) != kDepth;
-        GC gc = ownGc ? XCreateGC(display, handle->window, 0, nullptr) : DefaultGC(display, screen);
-        for (const Rect& area : areas) {
-            XPutImage(display, handle->window, gc, image, area.left, area.top, area.left, area.top,
-                      static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
-        }
-        if (ownGc) {
-            XFreeGC(display, gc);
-        }
-        XFlush(display);
-    }
-    image->data = nullptr;  // the caller's
-    XDestroyImage(image);
-    return fits;
-}
-
 std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience) {
     const auto handle = HandleOf(window);
     if (!handle) {
@@ -285,28 +247,7 @@ std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::millisec
     }
 }
 
-std::optional<Margins> FrameExtents(SDL_Window* window) {
-    const auto handle = HandleOf(window);
-    if (!handle) {
-        return std::nullopt;
-    }
-    return ReadFrameExtents(handle->display, handle->window,
-                            AtomOf(handle->display, "_NET_FRAME_EXTENTS"));
-}
-
-bool MoveFrame(SDL_Window* window, Point corner) {
-    const auto handle = HandleOf(window);
-    if (!handle) {
-        return false;
-    }
-    // Under a window manager the window's gravity is the default, north-west, so the requested
-    // place is taken as that of the frame's outer corner; with none there is no frame.
-    XMoveWindow(handle->display, handle->window, corner.x, corner.y);
-    XFlush(handle->display);
-    return true;
-}
-
-std::optional<WindowManagerState> StateOf(SDL_Window* window) {
+std::optional<bool> IsMaximized(SDL_Window* window) {
     const auto handle = HandleOf(window);
     if (!handle) {
         return std::nullopt;
@@ -318,16 +259,16 @@ std::optional<WindowManagerState> StateOf(SDL_Window* window) {
         return std::find(states.begin(), states.end(), static_cast<long>(AtomOf(display, name))) !=
                states.end();
     };
-    return WindowManagerState{has("_NET_WM_STATE_HIDDEN"), has("_NET_WM_STATE_MAXIMIZED_VERT") &&
-                                                               has("_NET_WM_STATE_MAXIMIZED_HORZ")};
+    return has("_NET_WM_STATE_MAXIMIZED_VERT") && has("_NET_WM_STATE_MAXIMIZED_HORZ");
 }
 
-bool SetMaximized(SDL_Window* window, bool maximized) {
+bool ShowMaximized(SDL_Window* window, bool maximized) {
     const auto handle = HandleOf(window);
     if (!handle) {
         return false;
     }
     Display* display = handle->display;
+    XMapRaised(display, handle->window);
     XEvent message;
     std::memset(&message, 0, sizeof message);
     message.xclient.type = ClientMessage;
@@ -344,24 +285,42 @@ bool SetMaximized(SDL_Window* window, bool maximized) {
     return true;
 }
 
-bool Minimize(SDL_Window* window) {
+bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, int pitch,
+               const std::vector<Rect>& areas) {
     const auto handle = HandleOf(window);
     if (!handle) {
         return false;
     }
-    XIconifyWindow(handle->display, handle->window, DefaultScreen(handle->display));
-    XFlush(handle->display);
-    return true;
-}
-
-bool Map(SDL_Window* window) {
-    const auto handle = HandleOf(window);
-    if (!handle) {
+    Display* display = handle->display;
+    constexpr int kDepth = 24;
+    // Xlib makes the image as the server lays out pixels of that depth, and swaps the bytes of
+    // an image in the other byte order as it sends it.
+    XImage* image = XCreateImage(
+        display, nullptr, kDepth, ZPixmap, 0, static_cast<char*>(const_cast<void*>(pixels)),
+        static_cast<unsigned>(width), static_cast<unsigned>(height), 32, pitch);
+    if (image == nullptr) {
         return false;
     }
-    XMapRaised(handle->display, handle->window);
-    XFlush(handle->display);
-    return true;
+    const bool fits = image->bits_per_pixel == 32;
+    if (fits) {
+        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+        // The screen's own graphics context serves a window of the screen's depth; another
+        // needs one of its own, for as long as this present.
+        const int screen = DefaultScreen(display);
+        const bool ownGc = DefaultDepth(display, screen) != kDepth;
+        GC gc = ownGc ? XCreateGC(display, handle->window, 0, nullptr) : DefaultGC(display, screen);
+        for (const Rect& area : areas) {
+            XPutImage(display, handle->window, gc, image, area.left, area.top, area.left, area.top,
+                      static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
+        }
+        if (ownGc) {
+            XFreeGC(display, gc);
+        }
+        XFlush(display);
+    }
+    image->data = nullptr;  // the caller's
+    XDestroyImage(image);
+    return fits;
 }
 
 void Withdraw(SDL_Window* window) {
@@ -442,64 +401,6 @@ void SetFrameFunctions(SDL_Window* window, bool sizeable, bool minimizeBox, bool
     XChangeProperty(handle->display, handle->window, motif, motif, 32, PropModeReplace,
                     reinterpret_cast<unsigned char*>(hints), 5);
     XFlush(handle->display);
-}
-
-namespace {
-
-// The X event that SDL passed on, when it is one of `type`; nothing otherwise.
-const XEvent* XEventOf(const SDL_SysWMmsg& message, int type) {
-    if (message.subsystem != SDL_SYSWM_X11 || message.msg.x11.event.type != type) {
-        return nullptr;
-    }
-    return &message.msg.x11.event;
-}
-
-bool ChangesProperty(const SDL_SysWMmsg& message, SDL_Window* window, const char* property) {
-    const XEvent* event = XEventOf(message, PropertyNotify);
-    if (event == nullptr) {
-        return false;
-    }
-    const auto handle = HandleOf(window);
-    return handle && event->xproperty.window == handle->window &&
-           event->xproperty.atom == AtomOf(handle->display, property);
-}
-
-}  // namespace
-
-bool ChangesStateOf(const SDL_SysWMmsg& message, SDL_Window* window) {
-    return ChangesProperty(message, window, "_NET_WM_STATE");
-}
-
-bool ChangesFrameExtentsOf(const SDL_SysWMmsg& message, SDL_Window* window) {
-    return ChangesProperty(message, window, "_NET_FRAME_EXTENTS");
-}
-
-std::optional<unsigned long> NextRequestNumber(SDL_Window* window) {
-    const auto handle = HandleOf(window);
-    if (!handle) {
-        return std::nullopt;
-    }
-    return XNextRequest(handle->display);
-}
-
-bool TellsSizeSince(const SDL_SysWMmsg& message, SDL_Window* window, unsigned long request) {
-    const XEvent* event = XEventOf(message, ConfigureNotify);
-    if (event == nullptr) {
-        return false;
-    }
-    const auto handle = HandleOf(window);
-    return handle && event->xconfigure.window == handle->window &&
-           event->xconfigure.serial >= request;
-}
-
-std::optional<bool> IsKeyPress(const SDL_SysWMmsg& message) {
-    if (XEventOf(message, KeyPress) != nullptr) {
-        return true;
-    }
-    if (XEventOf(message, KeyRelease) != nullptr) {
-        return false;
-    }
-    return std::nullopt;
 }
 
 }  // namespace winsys::x11
