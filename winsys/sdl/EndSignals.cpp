@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
-#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -25,9 +24,9 @@ namespace {
 
 constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
 
-// What the watching thread is told, through the pipe. A record is written in one piece: a pipe
-// never splits a write of up to PIPE_BUF bytes, so records from the handler and from the program
-// never mix.
+// What the watching thread is told, through the pipe. A record is written in
+// one piece: a pipe never splits a write of up to PIPE_BUF bytes, so records
+// from the handler and from the program never mix.
 enum class Note : std::int32_t { Signal, ModalBegins, ModalEnds, Stop };
 struct Record {
     Note note;
@@ -40,8 +39,8 @@ std::atomic<int> gWriteEnd{-1};
 std::atomic<pid_t> gOwner{0};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free);
 
-// How often the processes a modal loop runs in are looked for again, once a signal came while
-// it was up: one may be started only after the signal.
+// How often the processes a modal loop runs in are looked for again, once a
+// signal came while it was up: one may be started only after the signal.
 constexpr int kModalLookMs = 20;
 
 std::array<struct sigaction, kSignals.size()> gPrevious{};
@@ -52,14 +51,15 @@ void Post(Record record) {
     const int fd = gWriteEnd.load();
     if (fd >= 0) {
         const ssize_t written = write(fd, &record, sizeof record);
-        (void)written;  // a full pipe holds thousands of notes; nothing to do about more
+        (void)written;  // a full pipe holds thousands of notes; nothing to do about
+                        // more
     }
 }
 
 extern "C" void OnEndSignal(int signal) {
     if (getpid() != gOwner.load()) {
-        // A process forked from this one, still running this program's code: the signal
-        // ends it, as it would have without the handler.
+        // A process forked from this one, still running this program's code: the
+        // signal ends it, as it would have without the handler.
         ::signal(signal, SIG_DFL);
         raise(signal);
         return;
@@ -69,7 +69,8 @@ extern "C" void OnEndSignal(int signal) {
     errno = saved;
 }
 
-// The processes that the thread `thread` of this process started and that still run.
+// The processes that the thread `thread` of this process started and that still
+// run.
 std::vector<pid_t> ChildrenOf(pid_t thread) {
     std::ifstream list("/proc/self/task/" + std::to_string(thread) + "/children");
     std::vector<pid_t> children;
@@ -95,13 +96,6 @@ EndSignals::EndSignals(std::function<void()> onSignal) : onSignal_(std::move(onS
     }
     readEnd_ = ends[0];
     writeEnd_ = ends[1];
-    wake_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (wake_ < 0) {
-        const std::string reason = Reason();
-        close(readEnd_);
-        close(writeEnd_);
-        throw SdlError("Cannot watch for signals: " + reason);
-    }
     // The handler must never block on a full pipe.
     fcntl(writeEnd_, F_SETFL, fcntl(writeEnd_, F_GETFL) | O_NONBLOCK);
     gOwner.store(getpid());
@@ -137,12 +131,6 @@ EndSignals::~EndSignals() {
     gWriteEnd.store(-1);
     close(writeEnd_);
     close(readEnd_);
-    close(wake_);
-}
-
-void EndSignals::Drain() {
-    eventfd_t count = 0;
-    eventfd_read(wake_, &count);
 }
 
 void EndSignals::Watch() {
@@ -157,8 +145,8 @@ void EndSignals::Watch() {
     pid_t modal = 0;  // the thread that waits for a modal loop, while one runs
     bool ending = false;
     for (;;) {
-        // Once a signal came while a modal loop runs, until it ends, its processes are ended
-        // as they come.
+        // Once a signal came while a modal loop runs, until it ends, its processes
+        // are ended as they come.
         if (modal != 0 && ending) {
             EndModalProcesses(modal);
             pollfd notes{readEnd_, POLLIN, 0};
@@ -176,7 +164,6 @@ void EndSignals::Watch() {
         }
         switch (record.note) {
             case Note::Signal:
-                eventfd_write(wake_, 1);
                 onSignal_();
                 ending = modal != 0;
                 break;

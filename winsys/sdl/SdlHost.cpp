@@ -231,8 +231,7 @@ SdlHost::SdlHost(const SdlOptions& options)
             x11::EndAtOnceWhenTheServerIsLost(true);
         }
         // A signal to end reaches the loop as an event of its own, pushed from the thread that
-        // watches for signals. Pushing one wakes SDL's wait; the wait on X11 is woken by the
-        // signals' own wake-up.
+        // watches for signals, which wakes SDL's wait.
         if (options.signalsEndTheSession) {
             endSessionEvent_ = SDL_RegisterEvents(1);
             if (endSessionEvent_ == static_cast<Uint32>(-1)) {
@@ -315,58 +314,26 @@ std::string SdlHost::ExecutablePath() const {
 void SdlHost::Wait(std::optional<Millis> until) {
     SDL_Event event;
     while (pending_.empty()) {
-        if (TakeQueued(event)) {
-            Translate(event);
-            continue;
-        }
-        std::optional<Millis> left;
+        int got = 0;
         if (until) {
-            left = *until - Now();
-            if (*left <= 0) {
+            const Millis left = *until - Now();
+            if (left <= 0) {
                 return;
             }
+            got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(left, INT_MAX)));
+        } else if ((got = SDL_WaitEvent(&event)) == 0) {
+            throw SdlError("Cannot wait for input: " + SdlReason());
         }
-        // On X11 one poll() on the connection, and SDL reads it only when it has brought
-        // something: SDL's own wait would read it twice more around the sleep.
-        SDL_Window* any = windows_.empty() ? nullptr : windows_.begin()->second.sdl;
-        if (const auto events =
-                onX11_ ? x11::AwaitEvents(any, left, signals_ ? signals_->WakeFd() : -1)
-                       : std::nullopt) {
-            if (*events) {
-                SDL_PumpEvents();
-            }
-            readAt_ = Now();
-            continue;
-        }
-        const int got =
-            left ? SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(*left, INT_MAX)))
-                 : SDL_WaitEvent(&event);
-        readAt_ = Now();
         if (got == 1) {
             Translate(event);
-        } else if (!left) {
-            throw SdlError("Cannot wait for input: " + SdlReason());
         }
     }
 }
 
 std::optional<HostEvent> SdlHost::NextEvent() {
     SDL_Event event;
-    bool read = false;
-    while (pending_.empty()) {
-        if (TakeQueued(event)) {
-            Translate(event);
-            continue;
-        }
-        // The messages a wait ends in are taken one after another, each asking for events; the
-        // connection is read again only once it has been left alone a while, which still reads
-        // it often enough while the loop has too much to do to wait.
-        if (read || Now() - readAt_ < kReadEvery) {
-            break;
-        }
-        SDL_PumpEvents();
-        readAt_ = Now();
-        read = true;
+    while (pending_.empty() && SDL_PollEvent(&event) == 1) {
+        Translate(event);
     }
     if (pending_.empty()) {
         return std::nullopt;
@@ -374,10 +341,6 @@ std::optional<HostEvent> SdlHost::NextEvent() {
     HostEvent next = std::move(pending_.front());
     pending_.pop_front();
     return next;
-}
-
-bool SdlHost::TakeQueued(SDL_Event& event) {
-    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;
 }
 
 HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
@@ -645,7 +608,6 @@ void SdlHost::Translate(const SDL_Event& event) {
             break;
         default:
             if (signals_ && event.type == endSessionEvent_) {
-                signals_->Drain();
                 pending_.push_back(EndSessionEvent{});
             }
             break;

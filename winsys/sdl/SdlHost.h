@@ -105,16 +105,9 @@ private:
     // How many of the sizes it asked for the host takes for no news.
     static constexpr std::size_t kAskedSizes = 4;
 
-    // How long the events read from the screen count as news: within that, asking for events
-    // again takes those SDL has queued and does not read the connection.
-    static constexpr Millis kReadEvery = 2;
-
     // The most pixels a present sends without waiting for the X server: as many as the
     // connection takes at once, so that sending them never waits either.
     static constexpr std::size_t kUnansweredPixels = 16 * 1024;
-
-    // Takes the next event SDL has queued already, without reading the connection.
-    static bool TakeQueued(SDL_Event& event);
 
     // Starts SDL on the first driver that reaches a screen; throws SdlError when none does.
     void OpenScreen(const SdlOptions& options);
@@ -129,7 +122,6 @@ private:
     SdlOptions options_;
     std::map<HostWindow, Window> windows_;
     std::deque<HostEvent> pending_;
-    Millis readAt_ = 0;  // when the connection was last read, or found quiet after a sleep
     std::unique_ptr<KeyCodes> keys_;
     std::uint32_t endSessionEvent_ = 0;  // the SDL event type a signal is pushed as
     std::unique_ptr<EndSignals> signals_;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -189,25 +188,6 @@ void PutBackErrorHandler() {
     if (current != IgnoreLostWakeUp) {
         XSetErrorHandler(current);  // the program's own since: not ours to change
     }
-}
-
-std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> timeout,
-                                int alsoWakeOn) {
-    const auto handle = HandleOf(window);
-    if (!handle) {
-        return std::nullopt;
-    }
-    Display* display = handle->display;
-    // Xlib's flush also reads what has arrived, into its own queue; an event there would never
-    // make the connection readable again.
-    XFlush(display);
-    if (XEventsQueued(display, QueuedAlready) > 0) {
-        return true;
-    }
-    const int milliseconds =
-        timeout ? static_cast<int>(std::clamp<std::int64_t>(*timeout, 0, INT_MAX)) : -1;
-    pollfd ready[] = {{ConnectionNumber(display), POLLIN, 0}, {alsoWakeOn, POLLIN, 0}};
-    return poll(ready, alsoWakeOn >= 0 ? 2 : 1, milliseconds) > 0 && ready[0].revents != 0;
 }
 
 std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::milliseconds patience) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,15 +21,6 @@ namespace winsys::x11 {
 // and PutBackErrorHandler after SDL_Quit.
 void IgnoreWakeUpsOfDestroyedWindows();
 void PutBackErrorHandler();
-
-// Sends the requests made so far on the connection of `window`, then sleeps until the
-// connection has events to read or the timeout (in milliseconds; for ever without one) has
-// passed. Nothing when not on X11; otherwise whether events wait to be read, or were read
-// already by Xlib and not yet taken. A signal may end the sleep early with false, and so does
-// `alsoWakeOn`, a file descriptor, when it becomes readable. One read (which finds nothing as a
-// rule) and one poll(): the least that blocking takes.
-std::optional<bool> AwaitEvents(SDL_Window* window, std::optional<std::int64_t> timeout,
-                                int alsoWakeOn = -1);
 
 // With `on`, a lost connection to the X server ends the program at once, with one line on
 // stderr and exit code 1. Xlib's own handler calls exit(), whose exit handlers and destructors
