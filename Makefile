@@ -1,28 +1,20 @@
 # The README's commands. Everything else is CMake presets.
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
-PHASE := scripts/phase
 
 .PHONY: play test check fuzz deps deps-fuzz deps-windows windows package-windows test-windows \
 	format footprint package screenshot test-stress build-release build-asan build-fuzz \
 	build-windows
 
-play: deps
+play:
+	@scripts/deps build
 	cmake --preset release >/dev/null
 	cmake --build --preset release --target snake
 	./build/release/app/snake
 
-# Both presets, one after the other even under -j: the release build with every test, the asan
-# build with the unit suites and the SDL host's. Each phase's time is told as it ends, and all
-# of them at the end.
+# Both presets, built and tested; scripts/test says in which order, and times each phase.
 test:
-	@$(PHASE) --begin
-	@$(PHASE) packages scripts/deps
-	@$(PHASE) "release build" $(MAKE) --no-print-directory build-release
-	@$(PHASE) "release tests" ctest --preset release
-	@$(PHASE) "asan build" $(MAKE) --no-print-directory build-asan
-	@$(PHASE) "asan tests" ctest --preset asan
-	@$(PHASE) --summary
+	scripts/test
 
 # The inner loop: the release build and every test that needs no display, install or package.
 check: deps
