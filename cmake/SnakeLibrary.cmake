@@ -6,6 +6,9 @@ if(SNAKE_PRECOMPILED_HEADERS)
     add_library(snake_library_pch OBJECT ${PROJECT_BINARY_DIR}/snake_library_pch.cpp)
     set_target_properties(snake_library_pch PROPERTIES CXX_VISIBILITY_PRESET hidden
                                                        VISIBILITY_INLINES_HIDDEN ON)
+    if(BUILD_SHARED_LIBS)
+        set_target_properties(snake_library_pch PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    endif()
     target_precompile_headers(snake_library_pch PRIVATE <algorithm> <cstdint> <map> <memory>
                               <optional> <stdexcept> <string> <string_view> <utility> <vector>)
 endif()
