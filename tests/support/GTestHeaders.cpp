@@ -1,1 +1,0 @@
-// GoogleTest's headers, precompiled here once for every test target.
