@@ -107,7 +107,8 @@ public:
     virtual void SetWindowBounds(HostWindow window, Rect outer) = 0;
     virtual void SetCaption(HostWindow window, std::string_view caption) = 0;  // UTF-8
     virtual Margins FrameExtents(HostWindow window) const = 0;
-    // `surface` is the client area; only `dirty` changed since the last present.
+    // `surface` is the client area. Nothing outside `dirty` changed since the last present;
+    // inside it everything was painted again, and much may be as it was.
     virtual void Present(HostWindow window, const Surface& surface, Rect dirty) = 0;
     virtual void DestroyWindow(HostWindow window) = 0;
 
