@@ -16,13 +16,9 @@
 // own, so that the server works for nobody else) and wakeups how often the program's main
 // thread, which runs its event loop, gave up the processor over the play: once for every sleep,
 // whatever woke it.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,15 +34,19 @@
 #include <thread>
 #include <vector>
 
+#include "x11/XDisplay.h"
+
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
+using x11test::XDisplay;
+using x11test::XWindow;
 
-constexpr unsigned long kButtonFace = 0xF0F0F0;
-constexpr unsigned long kWhite = 0xFFFFFF;
+constexpr std::uint32_t kButtonFace = 0xF0F0F0;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
 // A pixel of the 40-pixel strip above the board, and the middle of the board, in the client.
 constexpr int kStripX = 400;
 constexpr int kStripY = 20;
@@ -58,68 +58,20 @@ constexpr int kBoardY = 140;
     std::exit(2);
 }
 
-int IgnoreError(Display*, XErrorEvent*) {
+// The window that the process `pid` made, once the window manager lists it among its clients:
+// one round trip a look, so that looking often takes little from the program.
+XWindow FindWindowOf(const XDisplay& x, pid_t pid) {
+    for (const long client : x.Longs(x.Root(), "_NET_CLIENT_LIST", "WINDOW")) {
+        const auto window = static_cast<XWindow>(client);
+        if (x.Longs(window, "_NET_WM_PID", "CARDINAL") == std::vector<long>{pid}) {
+            return window;
+        }
+    }
     return 0;
 }
 
-std::optional<long> Cardinal(Display* display, Window window, const char* name) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    std::optional<long> value;
-    if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1, False,
-                           XA_CARDINAL, &type, &format, &count, &remaining, &data) == Success &&
-        data != nullptr && format == 32 && count == 1) {
-        value = *reinterpret_cast<long*>(data);
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return value;
-}
-
-// The window that the process `pid` made, once the window manager lists it among its clients:
-// one round trip a look, so that looking often takes little from the program.
-Window FindWindowOf(Display* display, pid_t pid) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long remaining = 0;
-    unsigned char* data = nullptr;
-    Window found = 0;
-    if (XGetWindowProperty(display, DefaultRootWindow(display),
-                           XInternAtom(display, "_NET_CLIENT_LIST", False), 0, 1024, False,
-                           XA_WINDOW, &type, &format, &count, &remaining, &data) == Success &&
-        data != nullptr && format == 32) {
-        const auto* clients = reinterpret_cast<const Window*>(data);
-        for (unsigned long i = 0; i < count && found == 0; ++i) {
-            if (Cardinal(display, clients[i], "_NET_WM_PID") == pid) {
-                found = clients[i];
-            }
-        }
-    }
-    if (data != nullptr) {
-        XFree(data);
-    }
-    return found;
-}
-
-bool IsMapped(Display* display, Window window) {
-    XWindowAttributes attributes{};
-    return XGetWindowAttributes(display, window, &attributes) != 0 &&
-           attributes.map_state == IsViewable;
-}
-
-std::optional<unsigned long> PixelAt(Display* display, Window window, int x, int y) {
-    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr) {
-        return std::nullopt;
-    }
-    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
-    XDestroyImage(image);
-    return pixel;
+bool Shows(const XDisplay& x, XWindow window, int left, int top, std::uint32_t colour) {
+    return x.Grab(window, {left, top, left + 1, top + 1}) == x11test::Pixels{colour};
 }
 
 // utime + stime, in clock ticks, of the whole process.
@@ -160,17 +112,6 @@ long long CpuNanoseconds(pid_t pid) {
     return total;
 }
 
-// The process at the other end of the connection to the display: the X server.
-pid_t ServerOf(Display* display) {
-    ucred peer{};
-    socklen_t size = sizeof peer;
-    if (getsockopt(ConnectionNumber(display), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 ||
-        peer.pid <= 0) {
-        Fail("cannot tell which process the X server is (the display must be a local one)");
-    }
-    return peer.pid;
-}
-
 // A number from /proc/PID/status, which speaks of the main thread where it speaks of a thread.
 long StatusField(pid_t pid, const std::string& name) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/status");
@@ -181,19 +122,6 @@ long StatusField(pid_t pid, const std::string& name) {
         }
     }
     Fail("no " + name + " in /proc/" + std::to_string(pid) + "/status");
-}
-
-void RequestClose(Display* display, Window client) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = client;
-    event.xclient.message_type = XInternAtom(display, "_NET_CLOSE_WINDOW", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = CurrentTime;
-    event.xclient.data.l[1] = 2;  // as a task bar asks
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
-    XSync(display, False);
 }
 
 struct Ended {
@@ -224,12 +152,17 @@ int main(int argc, char** argv) {
     }
     const std::string program = argv[1];
     const int playSeconds = std::atoi(argv[2]);
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) {
-        Fail("no X display");
+    std::optional<XDisplay> opened;
+    try {
+        opened.emplace();
+    } catch (const std::exception& error) {
+        Fail(error.what());
     }
-    XSetErrorHandler(IgnoreError);
-    const pid_t server = ServerOf(display);
+    XDisplay& x = *opened;
+    const auto server = static_cast<pid_t>(x.ServerPid());
+    if (server <= 0) {
+        Fail("cannot tell which process the X server is (the display must be a local one)");
+    }
 
     char* arguments[] = {argv[1], nullptr};
     pid_t pid = 0;
@@ -240,20 +173,20 @@ int main(int argc, char** argv) {
     }
 
     // Looks every millisecond: the figure is the first look that shows the picture.
-    Window client = 0;
+    XWindow client = 0;
     std::optional<double> mapped;
     std::optional<double> firstPicture;
     double startCpuMs = 0;
     const auto deadline = started + 10s;
     while (!firstPicture && Clock::now() < deadline) {
         if (client == 0) {
-            client = FindWindowOf(display, pid);
+            client = FindWindowOf(x, pid);
         }
-        if (client != 0 && !mapped && IsMapped(display, client)) {
+        if (client != 0 && !mapped && x.IsShown(client)) {
             mapped = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
         }
-        if (client != 0 && PixelAt(display, client, kStripX, kStripY) == kButtonFace &&
-            PixelAt(display, client, kBoardX, kBoardY) == kWhite) {
+        if (client != 0 && Shows(x, client, kStripX, kStripY, kButtonFace) &&
+            Shows(x, client, kBoardX, kBoardY, kWhite)) {
             firstPicture =
                 std::chrono::duration<double, std::milli>(Clock::now() - started).count();
             mapped = mapped.value_or(*firstPicture);
@@ -292,14 +225,13 @@ int main(int argc, char** argv) {
     }
 
     const long highWater = StatusField(pid, "VmHWM");
-    RequestClose(display, client);
+    x.RequestClose(client);
     const auto ended = WaitForExit(pid, 5s);
     if (!ended) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
         Fail("the program did not end when its window was closed");
     }
-    XCloseDisplay(display);
     std::printf("%.1f %.1f %.1f %ld %ld %lld %lld %lld %.0f %ld %d\n", *mapped, *firstPicture,
                 startCpuMs, ended->maxRssKilobytes, highWater, ticks, nanoseconds,
                 serverNanoseconds, playMs, wakeups, ended->exitCode);

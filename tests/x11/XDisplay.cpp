@@ -5,6 +5,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +84,19 @@ XDisplay::XDisplay(const char* name) : display_(XOpenDisplay(name)) {
 
 XDisplay::~XDisplay() {
     XCloseDisplay(display_);
+}
+
+XWindow XDisplay::Root() const {
+    return DefaultRootWindow(display_);
+}
+
+long XDisplay::ServerPid() const {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    if (getsockopt(ConnectionNumber(display_), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+        return 0;
+    }
+    return peer.pid;
 }
 
 bool XDisplay::HasWindowManager() const {

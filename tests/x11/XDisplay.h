@@ -32,6 +32,10 @@ public:
     XDisplay& operator=(const XDisplay&) = delete;
 
     bool HasWindowManager() const;
+    XWindow Root() const;
+    // The process at the other end of the connection, the X server, when the display is a local
+    // one; 0 otherwise.
+    long ServerPid() const;
     // Whether every window that the window manager lists as its own still exists: it has seen
     // each closed one go, and will not take a new window that gets its id for the old one.
     bool WindowManagerSawClosedWindowsGo() const;
