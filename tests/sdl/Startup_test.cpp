@@ -53,24 +53,28 @@ TEST(SdlHostStart, WithoutAScreenTheHostRefusesNamingWhatItTried) {
         const char* display;
         const char* compositor;
         const char* runtime;
+        const char* drivers;  // SDL_VIDEODRIVER
         const char* reason;
     };
     const Case cases[] = {
-        {nullptr, nullptr, "/tmp",
+        {nullptr, nullptr, "/tmp", nullptr,
          "no X display (DISPLAY is not set); no Wayland compositor (WAYLAND_DISPLAY is not set)"},
-        {":65000", nullptr, nullptr,
+        {":65000", nullptr, nullptr, nullptr,
          "the X display :65000 did not answer; no Wayland compositor (WAYLAND_DISPLAY is not set)"},
-        {nullptr, "wayland-65000", nullptr,
+        {nullptr, "wayland-65000", nullptr, nullptr,
          "no X display (DISPLAY is not set); no Wayland compositor (XDG_RUNTIME_DIR is not set)"},
-        {nullptr, "wayland-65000", "/tmp",
+        {nullptr, "wayland-65000", "/tmp", nullptr,
          "no X display (DISPLAY is not set); the Wayland compositor wayland-65000 did not answer"},
+        // Only the drivers named are tried, in their order; empty names are no drivers.
+        {":65000", nullptr, nullptr, ",wayland,,x11,",
+         "no Wayland compositor (WAYLAND_DISPLAY is not set); the X display :65000 did not answer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
         ScopedEnvironment display("DISPLAY", c.display);
         ScopedEnvironment wayland("WAYLAND_DISPLAY", c.compositor);
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.runtime);
-        ScopedEnvironment driver("SDL_VIDEODRIVER", nullptr);
+        ScopedEnvironment driver("SDL_VIDEODRIVER", c.drivers);
         try {
             SdlHost host;
             ADD_FAILURE() << "a host started without a screen";
