@@ -1,6 +1,7 @@
 #include "snake/vcl/WinControl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "snake/vcl/Application.h"
 #include "snake/vcl/Exception.h"
@@ -40,13 +41,8 @@ void TWinControl::InsertControl(TControl* AControl) {
     if (Child == nullptr) {
         return;
     }
-    const auto Place = static_cast<std::size_t>(Child->FTabOrder);
-    if (Child->FTabOrder >= 0 && Place < FTabList.size()) {
-        FTabList.insert(FTabList.begin() + Child->FTabOrder, Child);
-    } else {
-        FTabList.push_back(Child);
-    }
-    Child->FTabOrder = -1;
+    // The place it was given while it had no parent, now that it has one.
+    Child->SetTabOrder(std::exchange(Child->FTabOrder, -1));
     if (HandleAllocated()) {
         Child->Handle();
     }

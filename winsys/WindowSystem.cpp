@@ -556,11 +556,7 @@ void WindowSystem::MessageBox(std::string_view caption, std::string_view text, M
                 PostQuitMessage(static_cast<int>(msg.wParam));
                 break;
             }
-            if (dispatch) {
-                dispatch(msg);
-            } else {
-                DispatchMessage(msg);
-            }
+            dispatch(msg);
         }
         return timers_.NextDue();
     });

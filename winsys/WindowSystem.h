@@ -127,9 +127,9 @@ public:
     LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
     // Modal. While it is up the windows go on ticking and painting where the host's box allows:
-    // what falls due is handed to `dispatch` (to DispatchMessage when there is none).
+    // what falls due is handed to `dispatch`.
     void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
-                    const std::function<void(const MSG&)>& dispatch = {});
+                    const std::function<void(const MSG&)>& dispatch);
     // The program's executable file, as the host tells it; empty where it cannot.
     std::string ExecutablePath() const { return host_->ExecutablePath(); }
 

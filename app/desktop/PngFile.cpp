@@ -36,17 +36,10 @@ std::string EncodePng(const Image& image) {
     png.width = static_cast<png_uint_32>(image.width);
     png.height = static_cast<png_uint_32>(image.height);
     png.format = PNG_FORMAT_RGBA;
-    // Asked once for the size, then written.
-    png_alloc_size_t size = 0;
-    std::string bytes;
-    if (png_image_write_to_memory(&png, nullptr, &size, 0, pixels.data(), 0, nullptr) != 0) {
-        bytes.resize(size);
-        if (png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr) ==
-            0) {
-            size = 0;
-        }
-    }
-    if (size == 0) {
+    // Written once, into room for the largest file such an image can make.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(size, '\0');
+    if (png_image_write_to_memory(&png, bytes.data(), &size, 0, pixels.data(), 0, nullptr) == 0) {
         const std::string reason = png.message;
         png_image_free(&png);
         throw std::runtime_error("libpng could not write the image: " + reason);
