@@ -1,5 +1,4 @@
 // The game's start-up on Windows: the same program as on Linux, on the Win32 host.
-#include <cstdio>
 #include <exception>
 
 #include "snake/app/Unit1.h"
@@ -15,8 +14,7 @@ int main() {
         Application->CreateForm(Form1);
         Application->Run();
     } catch (const std::exception& Error) {
-        // Only a fault in the program's own resources, or no desktop to show a window on, can
-        // get here.
+        // Only a fault in the program's own resources can get here with a box to show it in.
         Application->ShowException(Error);
         return 1;
     }

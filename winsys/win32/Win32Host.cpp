@@ -103,11 +103,6 @@ Millis SteadyNow() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-Modifiers HeldNow() {
-    // The state as of the message being handled, as the platform keeps it for each message.
-    return {GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0, GetKeyState(VK_MENU) < 0};
-}
-
 Point ClientPoint(LPARAM lParam) {
     return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
 }
@@ -151,8 +146,9 @@ LRESULT Win32Host::State::Handle(::HWND hwnd, HostWindow window, UINT message, W
         case WM_SYSKEYDOWN:
         case WM_SYSKEYUP: {
             const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
-            Modifiers held = HeldNow();
-            held.alt = (HIWORD(lParam) & KF_ALTDOWN) != 0;
+            // Shift and Ctrl as of the message being handled, as the platform keeps them for it.
+            const Modifiers held{GetKeyState(VK_SHIFT) < 0, GetKeyState(VK_CONTROL) < 0,
+                                 (HIWORD(lParam) & KF_ALTDOWN) != 0};
             const bool repeat = down && (HIWORD(lParam) & KF_REPEAT) != 0;
             if (known) {
                 Queue(KeyEvent{window, down, static_cast<Word>(wParam), held, repeat});
@@ -319,10 +315,7 @@ void Win32Host::State::AskToEndSession() {
         throw std::runtime_error("the application's window cannot be made: " + LastError());
     }
     if (params.icon != nullptr) {
-        applicationIcon = IconFromSurface(*params.icon);
-        SendMessageW(application, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(applicationIcon));
-        SendMessageW(application, WM_SETICON, ICON_SMALL,
-                     reinterpret_cast<LPARAM>(applicationIcon));
+        applicationIcon = SetIconFrom(application, *params.icon);
     }
     SetWindowPos(application, nullptr, 0, 0, 0, 0,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
@@ -468,9 +461,7 @@ HostWindow Win32Host::CreateWindow(const HostWindowParams& params) {
     State::Window window{hwnd, nullptr};
     // The title bar shows the application's icon.
     if (params.icon != nullptr) {
-        window.icon = IconFromSurface(*params.icon);
-        SendMessageW(hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(window.icon));
-        SendMessageW(hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(window.icon));
+        window.icon = SetIconFrom(hwnd, *params.icon);
     }
     const auto handle = static_cast<HostWindow>(++state_->lastWindow);
     state_->windows.emplace(handle, window);
@@ -591,7 +582,7 @@ void Win32Host::MessageBoxWithLoop(std::string_view caption, std::string_view te
     MessageBox(caption, text, icon);
     state_->boxes.pop_back();
     // The box around this one, if any, goes on.
-    state_->SetBoxTimer(state_->boxes.empty() ? std::nullopt : std::optional<Millis>(0));
+    state_->SetBoxTimer(0);
 }
 
 void* Win32Host::NativeHandle(HostWindow window) const {

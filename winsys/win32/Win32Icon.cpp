@@ -7,6 +7,7 @@
 #include "snake/winsys/win32/Win32Text.h"
 
 namespace winsys {
+namespace {
 
 HICON IconFromSurface(const Surface& surface) {
     BITMAPV5HEADER header{};
@@ -40,6 +41,15 @@ HICON IconFromSurface(const Surface& surface) {
     if (icon == nullptr) {
         throw std::runtime_error("the icon cannot be made: " + LastError());
     }
+    return icon;
+}
+
+}  // namespace
+
+HICON SetIconFrom(::HWND window, const Surface& surface) {
+    const HICON icon = IconFromSurface(surface);
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
     return icon;
 }
 

@@ -6,8 +6,9 @@
 
 namespace winsys {
 
-// An icon of the platform's showing the surface's pixels, every one opaque. The caller destroys
-// it (DestroyIcon).
-HICON IconFromSurface(const Surface& surface);
+// Gives `window` an icon of the platform's showing the surface's pixels, every one opaque, big
+// and small alike, and returns it for the caller to destroy (DestroyIcon) once the window is
+// gone.
+HICON SetIconFrom(::HWND window, const Surface& surface);
 
 }  // namespace winsys
