@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "snake/winsys/Geometry.h"
 #include "x11/XDisplay.h"
 
 namespace e2e {
@@ -21,6 +22,10 @@ inline constexpr std::uint32_t kWhite = 0xFFFFFF;
 inline constexpr std::uint32_t kBlack = 0x000000;
 inline constexpr std::uint32_t kGreen = 0x008000;
 inline constexpr std::uint32_t kButtonFace = 0xF0F0F0;
+
+// Where the main window's frame opens on the screen, and where the board lies in its client area.
+inline constexpr winsys::Rect kMainWindow{192, 107, 192 + 509, 107 + 385};
+inline constexpr winsys::Rect kBoardArea{0, 40, kBoardWidth, 40 + kBoardHeight};
 
 struct Cell {
     int x = 0;

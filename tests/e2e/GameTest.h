@@ -17,10 +17,6 @@ namespace e2e {
 
 using x11test::XWindow;
 
-// Where the main window's frame opens on the screen, and where the board lies in its client area.
-inline constexpr winsys::Rect kMainWindow{192, 107, 192 + 509, 107 + 385};
-inline constexpr winsys::Rect kBoardArea{0, 40, kBoardWidth, 40 + kBoardHeight};
-
 // Runs the real program on the test's display, under its window manager, and watches and
 // drives it from outside as a person would.
 class GameTest : public ::testing::Test {

@@ -23,9 +23,6 @@ using x11test::XWindow;
 // prefix starts its services first, which takes seconds on a busy machine.
 inline constexpr std::chrono::milliseconds kWinePatience = 120s;
 
-inline constexpr winsys::Rect kMainWindow{192, 107, 192 + 509, 107 + 385};
-inline constexpr winsys::Rect kBoardArea{0, 40, kBoardWidth, 40 + kBoardHeight};
-
 // snake.exe under Wine, on the test's display under its window manager, watched and driven
 // from outside: pixels and keys through X, what the platform knows of the windows through a
 // helper that asks Win32 from inside Wine. The environment names the Wine prefix
