@@ -8,6 +8,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -23,10 +24,20 @@ std::string WineLoader() {
 
 }  // namespace
 
-std::string WineGameTest::OutputFile(const std::string& name) const {
+std::string WineGameTest::OutputFile(const std::string& name) {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "wine-e2e-" + std::to_string(getpid()) + "-" + test->name() +
-           "-" + name + ".txt";
+    outputFiles_.push_back(::testing::TempDir() + "wine-e2e-" + std::to_string(getpid()) + "-" +
+                           test->name() + "-" + name + ".txt");
+    return outputFiles_.back();
+}
+
+void WineGameTest::TearDown() {
+    if (HasFailure()) {
+        return;
+    }
+    for (const std::string& file : outputFiles_) {
+        std::remove(file.c_str());
+    }
 }
 
 std::string WineGameTest::Output(const std::string& file) const {

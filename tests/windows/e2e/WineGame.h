@@ -48,7 +48,10 @@ protected:
     // The game's exit status, once it has ended within the patience.
     std::optional<int> WaitForExit() { return game_->WaitForExit(kWinePatience); }
     std::string Output(const std::string& file) const;
-    std::string OutputFile(const std::string& name) const;
+    // A file in the test's temporary folder for what a Wine program says; removed after the
+    // test, kept when it failed.
+    std::string OutputFile(const std::string& name);
+    void TearDown() override;
 
     Pixels GrabBoard() const { return x_.Grab(client_, kBoardArea); }
 
@@ -56,6 +59,9 @@ protected:
     std::unique_ptr<Program> game_;
     XWindow client_ = 0;
     BoardWatch watch_{x_, [this] { return GrabBoard(); }};
+
+private:
+    std::vector<std::string> outputFiles_;
 };
 
 std::optional<winsys::Rect> ParseRect(const std::string& text);
