@@ -98,6 +98,10 @@ void WestonTest::SetUp() {
     // Keys go to weston wherever the pointer is. Weston draws the pointer over whatever lies
     // beneath, so it rests on the output's last pixel, where little of it shows, but to click.
     x_->Focus(output_);
+    const winsys::Size screen = x_->ScreenSize();
+    ASSERT_TRUE(bounds.right < screen.width && bounds.bottom < screen.height)
+        << "weston's output reaches the X screen's bottom right corner: the pointer cannot leave "
+           "the output there to enter it again";
     pointerRest_ = {outputSize_.width - 1, outputSize_.height - 1};
     MovePointerAway();
 
@@ -129,8 +133,8 @@ void WestonTest::StartGame(const std::vector<std::string>& environment) {
     std::string firstOther;
     const auto onlyBackground = [&] {
         if (others > 0) {
-            // weston draws the pointer where it last heard of it: on a busy machine it can miss
-            // a move.
+            // An entry that weston took before its output's first frame left its pointer at the
+            // output's origin (see MovePointerAway); one taken after it places the pointer.
             MovePointerAway();
         }
         const Pixels output = GrabOutput();
@@ -241,10 +245,13 @@ void WestonTest::ClickCloseBox() {
 
 void WestonTest::MovePointerAway() {
     const winsys::Rect bounds = x_->Bounds(output_);
-    // From the pixel beside it, so that the pointer moves, and weston hears of it, even when the
-    // X server has it there already.
-    x_->MoveMouse(bounds.left + pointerRest_.x + (pointerRest_.x > 0 ? -1 : 1),
-                  bounds.top + pointerRest_.y);
+    // weston's X11 back end places its pointer where the X pointer enters the output's window,
+    // and then moves it by the differences between the X pointer's moves. An entry it takes
+    // before the output's first frame, such as the one from mapping the window under the X
+    // pointer, puts its pointer at the output's origin instead, and the moves after it keep that
+    // offset. So the pointer leaves the output, past its bottom right corner, and enters it again
+    // at its resting place.
+    x_->MoveMouse(bounds.right, bounds.bottom);
     x_->MoveMouse(bounds.left + pointerRest_.x, bounds.top + pointerRest_.y);
 }
 

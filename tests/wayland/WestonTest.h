@@ -60,8 +60,8 @@ protected:
     std::unique_ptr<BoardWatch> watch_;
 
 private:
-    // Puts the pointer back where it rests, in a corner of weston's output, and what of the
-    // output its picture may cover there.
+    // Puts the pointer back where it rests, in a corner of weston's output, entering the output
+    // from outside; and what of the output its picture may cover there.
     void MovePointerAway();
     winsys::Rect PointerArea() const;
 
