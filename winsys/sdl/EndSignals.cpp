@@ -24,9 +24,9 @@ namespace {
 
 constexpr std::array<int, 3> kSignals{SIGTERM, SIGHUP, SIGINT};
 
-// What the watching thread is told, through the pipe. A record is written in
-// one piece: a pipe never splits a write of up to PIPE_BUF bytes, so records
-// from the handler and from the program never mix.
+// What the watching thread is told, through the pipe. A record is written in one piece: a pipe
+// never splits a write of up to PIPE_BUF bytes, so records from the handler and from the program
+// never mix.
 enum class Note : std::int32_t { Signal, ModalBegins, ModalEnds, Stop };
 struct Record {
     Note note;
@@ -39,8 +39,8 @@ std::atomic<int> gWriteEnd{-1};
 std::atomic<pid_t> gOwner{0};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<pid_t>::is_always_lock_free);
 
-// How often the processes a modal loop runs in are looked for again, once a
-// signal came while it was up: one may be started only after the signal.
+// How often the processes a modal loop runs in are looked for again, once a signal came while
+// it was up: one may be started only after the signal.
 constexpr int kModalLookMs = 20;
 
 std::array<struct sigaction, kSignals.size()> gPrevious{};
@@ -51,15 +51,14 @@ void Post(Record record) {
     const int fd = gWriteEnd.load();
     if (fd >= 0) {
         const ssize_t written = write(fd, &record, sizeof record);
-        (void)written;  // a full pipe holds thousands of notes; nothing to do about
-                        // more
+        (void)written;  // a full pipe holds thousands of notes; nothing to do about more
     }
 }
 
 extern "C" void OnEndSignal(int signal) {
     if (getpid() != gOwner.load()) {
-        // A process forked from this one, still running this program's code: the
-        // signal ends it, as it would have without the handler.
+        // A process forked from this one, still running this program's code: the signal
+        // ends it, as it would have without the handler.
         ::signal(signal, SIG_DFL);
         raise(signal);
         return;
@@ -69,8 +68,7 @@ extern "C" void OnEndSignal(int signal) {
     errno = saved;
 }
 
-// The processes that the thread `thread` of this process started and that still
-// run.
+// The processes that the thread `thread` of this process started and that still run.
 std::vector<pid_t> ChildrenOf(pid_t thread) {
     std::ifstream list("/proc/self/task/" + std::to_string(thread) + "/children");
     std::vector<pid_t> children;
@@ -145,8 +143,8 @@ void EndSignals::Watch() {
     pid_t modal = 0;  // the thread that waits for a modal loop, while one runs
     bool ending = false;
     for (;;) {
-        // Once a signal came while a modal loop runs, until it ends, its processes
-        // are ended as they come.
+        // Once a signal came while a modal loop runs, until it ends, its processes are ended
+        // as they come.
         if (modal != 0 && ending) {
             EndModalProcesses(modal);
             pollfd notes{readEnd_, POLLIN, 0};
