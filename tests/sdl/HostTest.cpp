@@ -1,10 +1,12 @@
 #include "HostTest.h"
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <exception>
+#include <new>
 #include <stdexcept>
 
 namespace winsys {
@@ -50,6 +52,27 @@ int Helper::Join() {
     }
     pid_ = 0;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+SharedMoment::SharedMoment()
+    : ticks_(static_cast<std::atomic<std::chrono::steady_clock::rep>*>(mmap(
+          nullptr, sizeof(*ticks_), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0))) {
+    if (ticks_ == MAP_FAILED) {
+        throw std::runtime_error("cannot share memory with a helper process");
+    }
+    new (ticks_) std::atomic<std::chrono::steady_clock::rep>(0);
+}
+
+SharedMoment::~SharedMoment() {
+    munmap(ticks_, sizeof(*ticks_));
+}
+
+void SharedMoment::Note() {
+    ticks_->store(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::chrono::steady_clock::time_point SharedMoment::Noted() const {
+    return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(*ticks_));
 }
 
 XWindow ShownWithin(const XDisplay& x, const std::string& caption, int tries) {

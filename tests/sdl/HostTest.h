@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -44,6 +45,27 @@ public:
 private:
     pid_t pid_;
 };
+
+// A moment on the steady clock that a helper notes and the test reads: when the helper sent
+// what should end the test's wait. The clock is the machine's, the same in every process.
+class SharedMoment {
+public:
+    SharedMoment();
+    ~SharedMoment();
+    SharedMoment(const SharedMoment&) = delete;
+    SharedMoment& operator=(const SharedMoment&) = delete;
+
+    void Note();
+    std::chrono::steady_clock::time_point Noted() const;
+
+private:
+    std::atomic<std::chrono::steady_clock::rep>* ticks_;  // in memory the helper shares
+};
+
+// How long after the moment it should end a wait of the host's may take, by the test's own
+// clock: on a busy machine a wait ends well within it; a wait that polls, or that goes by a
+// clock of the wrong pace, does not.
+inline constexpr auto kWaitLatitude = 1s;
 
 // How many looks, 20 ms apart, a helper takes for a message box to come: a minute. On a busy
 // machine the box can take many seconds, and one that comes after the helper gave up would keep

@@ -58,16 +58,20 @@ TEST_P(EndSignalTest, EndsTheSessionThroughTheWait) {
     Pump();
     const std::size_t before = Logged<EndSessionEvent>().size();
     const int signal = GetParam().number;
-    Helper sender([signal] {
+    SharedMoment sent;
+    Helper sender([signal, &sent] {
         std::this_thread::sleep_for(100ms);
+        sent.Note();
         return kill(getppid(), signal);
     });
     const Millis start = host_->Now();
     host_->Wait(start + 20000);
     const Millis waited = host_->Now() - start;
+    const auto returned = std::chrono::steady_clock::now();
     EXPECT_EQ(sender.Join(), 0);
 
     EXPECT_LT(waited, 10000) << "the signal did not end the wait";
+    EXPECT_LT(returned - sent.Noted(), kWaitLatitude) << "the signal did not end the wait";
     ASSERT_TRUE(WaitFor<EndSessionEvent>({}, 1s).has_value());
     EXPECT_EQ(Logged<EndSessionEvent>().size(), before + 1);
 }

@@ -7,10 +7,13 @@ namespace {
 
 using namespace winsys;
 
-// Types a key after a moment, from a process of its own, while the host waits.
-int TypeSoon() {
+using Clock = std::chrono::steady_clock;
+
+// Types a key after a moment, from a process of its own, while the host waits, and notes when.
+int TypeSoon(SharedMoment& typed) {
     XDisplay x;
     std::this_thread::sleep_for(100ms);
+    typed.Note();
     x.Tap("a");
     return 0;
 }
@@ -37,33 +40,45 @@ protected:
 // That the wait sleeps through to the deadline, without waking up on the way, is a figure of
 // bench/footprint (wake-ups per tick of the real game): how often a thread wakes up depends on
 // the machine's load, which a test does not rule.
+// Timed by the host's clock and by the test's own, so that a host clock of the wrong pace, whose
+// wait would agree with it, fails too.
 TEST_F(WaitTest, ReturnsAtTheDeadline) {
+    const auto begun = Clock::now();
     const Millis until = host_->Now() + 300;
     host_->Wait(until);
+    const auto took = Clock::now() - begun;
     const Millis returned = host_->Now();
 
     EXPECT_GE(returned, until);
-    EXPECT_LT(returned, until + 2000) << "far too late";
+    EXPECT_LT(returned, until + 1000) << "far too late";
+    // The host's clock counts whole milliseconds: its 300 may be 299 and a little more.
+    EXPECT_GE(took, 299ms);
+    EXPECT_LT(took, 300ms + kWaitLatitude) << "far too late";
     EXPECT_FALSE(host_->NextEvent().has_value());
 }
 
 TEST_F(WaitTest, DeadlineAlreadyPassedReturnsAtOnce) {
+    const auto begun = Clock::now();
     const Millis start = host_->Now();
     host_->Wait(start - 50);
     host_->Wait(start);
     EXPECT_LT(host_->Now() - start, 100);
+    EXPECT_LT(Clock::now() - begun, 100ms);
 }
 
 TEST_F(WaitTest, InputEndsTheWaitEarly) {
     for (const bool withDeadline : {true, false}) {
         SCOPED_TRACE(withDeadline ? "with a deadline" : "without one");
-        Helper typist(TypeSoon);
+        SharedMoment typed;
+        Helper typist([&typed] { return TypeSoon(typed); });
         const Millis start = host_->Now();
         host_->Wait(withDeadline ? std::optional<Millis>(start + 20000) : std::nullopt);
         const Millis waited = host_->Now() - start;
+        const auto returned = Clock::now();
         EXPECT_EQ(typist.Join(), 0);
 
         EXPECT_LT(waited, 10000);
+        EXPECT_LT(returned - typed.Noted(), kWaitLatitude) << "the key did not end the wait";
         const auto key = WaitFor<KeyEvent>([](const KeyEvent& e) { return e.down; }, 1s);
         ASSERT_TRUE(key.has_value());
         EXPECT_EQ(key->key, 'A');
@@ -78,10 +93,12 @@ TEST_F(WaitTest, EventsReadWhilePresentingEndTheWait) {
     x_.Tap("a");
     const Surface picture(kMainWindow.Width(), kMainWindow.Height(), 0xFFFFFF);
     host_->Present(opened_.window, picture, Rect{0, 0, picture.Width(), picture.Height()});
+    const auto begun = Clock::now();
     const Millis start = host_->Now();
     host_->Wait(start + 20000);
 
     EXPECT_LT(host_->Now() - start, 10000) << "slept with the key already read";
+    EXPECT_LT(Clock::now() - begun, kWaitLatitude) << "slept with the key already read";
     const auto key = WaitFor<KeyEvent>([](const KeyEvent& e) { return e.down; }, 1s);
     ASSERT_TRUE(key.has_value());
     EXPECT_EQ(key->key, 'A');
@@ -92,8 +109,8 @@ TEST_F(WaitTest, EventsReadWhilePresentingEndTheWait) {
 TEST_F(WaitTest, InputReachesALoopThatNeverWaits) {
     x_.Tap("a");
     std::optional<KeyEvent> key;
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
-    while (!key && std::chrono::steady_clock::now() < deadline) {
+    const auto deadline = Clock::now() + 5s;
+    while (!key && Clock::now() < deadline) {
         if (const auto event = host_->NextEvent()) {
             if (const auto* pressed = std::get_if<KeyEvent>(&*event); pressed && pressed->down) {
                 key = *pressed;

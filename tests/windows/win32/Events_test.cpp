@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "HostTest.h"
@@ -161,14 +162,22 @@ TEST_F(HostTest, TheEndOfTheSessionIsAgreedToAndTheProgramEndsOnItsOwn) {
     EXPECT_EQ(sent, 0) << "the host took WM_ENDSESSION";
 }
 
+// Timed by the test's own clock from the moment the key is sent: a wait that polls, or that goes
+// by a clock of the wrong pace, fails; a second is far longer than a busy machine takes.
 TEST_F(HostTest, TheWaitEndsWhenInputComes) {
+    using Clock = std::chrono::steady_clock;
     const HostWindow window = MakeMainWindow();
-    std::thread typist([hwnd = Native(window)] {
+    std::atomic<Clock::rep> sent = 0;
+    std::thread typist([hwnd = Native(window), &sent] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // while the host waits
+        sent = Clock::now().time_since_epoch().count();
         PostMessageW(hwnd, WM_KEYUP, VK_UP, KeyData(true, false, false));
     });
-    // Far longer than any machine takes to pass a message on.
-    host_.Wait(host_.Now() + 600000);
+    host_.Wait(host_.Now() + 20000);
+    const auto returned = Clock::now();
     typist.join();
+    EXPECT_LT(returned - Clock::time_point(Clock::duration(sent)), std::chrono::seconds(1))
+        << "the key did not end the wait";
     const auto key = Next<KeyEvent>();
     ASSERT_TRUE(key);
     EXPECT_EQ(key->key, static_cast<winsys::Word>(VK_UP));
