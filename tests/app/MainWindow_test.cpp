@@ -23,6 +23,7 @@ class MainWindow : public testing_support::FreshProcessTest {
 protected:
     void SetUp() override {
         host.SetFrameExtents({1, 20, 1, 5});
+        host.SetExecutablePath("/usr/games/snake");
         Application->Initialize();
         Application->CreateForm(Form1);
     }
@@ -52,7 +53,7 @@ TEST_F(MainWindow, OpensWithTheDescribedFrameCaptionTitleAndIcon) {
     const auto& record = host.Window(Window());
     EXPECT_EQ(record.params.bounds, (winsys::Rect{192, 107, 192 + 509, 107 + 385}));
     EXPECT_EQ(record.params.caption, "Form1");
-    EXPECT_EQ(record.params.title, Application->Title());
+    EXPECT_EQ(record.params.title, "snake");
     EXPECT_TRUE(record.params.sizeable);
     EXPECT_TRUE(record.params.minimizeBox);
     EXPECT_TRUE(record.params.maximizeBox);
@@ -398,13 +399,14 @@ TEST(MainWindowStartUp, EndOfSessionBeforeTheLoopEndsItAtOnce) {
 
 TEST(MainWindowStartUp, FailingBoardIsReportedAndTheWindowOpensWithoutIt) {
     winsys::HeadlessHost& Host = testing_support::ResetProcessState();
+    Host.SetExecutablePath("/usr/games/snake");
     auto Hog = std::make_unique<testing_support::TimerHog>();  // no timer left for the board
     Application->CreateForm(Form1);
     ASSERT_NE(Form1, nullptr);
     EXPECT_EQ(Form1->ControlCount(), 0);
     ASSERT_EQ(Host.MessageBoxes().size(), 1u);
     EXPECT_EQ(Host.MessageBoxes()[0].text, "Not enough timers available");
-    EXPECT_EQ(Host.MessageBoxes()[0].caption, Application->Title());
+    EXPECT_EQ(Host.MessageBoxes()[0].caption, "snake");
     EXPECT_EQ(Host.MessageBoxes()[0].icon, winsys::MessageIcon::Error);
 
     Hog.reset();

@@ -71,6 +71,7 @@ TEST_F(TimerTest, DisabledOrZeroIntervalMeansNoTicks) {
 }
 
 TEST_F(TimerTest, AnErrorInTheHandlerIsReportedAndTheTimerTicksOn) {
+    host.SetExecutablePath("/usr/games/snake");
     Timer->SetOnTimer([this](TObject*) {
         ++Ticks;
         throw Exception("the handler failed");
@@ -78,7 +79,7 @@ TEST_F(TimerTest, AnErrorInTheHandlerIsReportedAndTheTimerTicksOn) {
     EXPECT_EQ(TicksAfter(1000), 1);
     ASSERT_EQ(host.MessageBoxes().size(), 1u);
     EXPECT_EQ(host.MessageBoxes()[0].text, "the handler failed");
-    EXPECT_EQ(host.MessageBoxes()[0].caption, Application->Title());
+    EXPECT_EQ(host.MessageBoxes()[0].caption, "snake");
     EXPECT_EQ(host.MessageBoxes()[0].icon, winsys::MessageIcon::Error);
 
     EXPECT_EQ(TicksAfter(1000), 1);
