@@ -31,6 +31,7 @@ TEST_F(ManagedHostTest, CloseRequestsArriveAndCloseNothing) {
         const auto close = WaitFor<CloseEvent>();
         ASSERT_TRUE(close.has_value());
         EXPECT_EQ(close->window, window);
+        PumpFor(200ms);
         EXPECT_TRUE(x_.IsShown(client)) << "closing is the window system's decision";
     }
 }

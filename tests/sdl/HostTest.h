@@ -105,6 +105,12 @@ public:
     void Pump();
     // Keeps pumping until `done` holds; false when `limit` passed first.
     bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s);
+    // Keeps pumping for a fixed while, after which what has not happened is taken not to happen:
+    // an event of the host's own connection may come well after the test's connection saw the
+    // cause.
+    void PumpFor(std::chrono::milliseconds time) {
+        WaitUntil([] { return false; }, time);
+    }
 
     // The next logged event of type E that `match` accepts, waiting for it when need be. Events
     // are taken in order: a later call looks only after the last one found.

@@ -48,6 +48,7 @@ TEST_F(ManagedHostTest, ExtentsAreKnownBeforeTheWindowIsShown) {
     const HostWindow window = host_->CreateWindow(Params("Hidden"));
     const XWindow client = x_.FindByName("Hidden");
     ASSERT_NE(client, 0u);
+    PumpFor(200ms);
     EXPECT_FALSE(x_.IsShown(client));
     const Margins extents = host_->FrameExtents(window);
     EXPECT_GT(extents.top, 0);
@@ -90,6 +91,7 @@ TEST_F(ManagedHostTest, SetWindowBoundsMovesTheFrameAndSizesTheClient) {
         EXPECT_EQ(x_.Bounds(client), Inside(outer, host_->FrameExtents(window)));
     }
     // The size the host was told of is no news to report back.
+    PumpFor(200ms);
     EXPECT_EQ(Logged<ResizeEvent>().size(), reportsBefore)
         << testing::PrintToString(Logged<ResizeEvent>());
 }
@@ -281,16 +283,12 @@ TEST_F(NoWindowManager, AnAnswerToAnEarlierResizeIsNoNews) {
         }
         return x_.Bounds(opened.client) == outer;
     };
-    const auto pumpFor = [&](std::chrono::milliseconds time) {
-        WaitUntil([] { return false; }, time);
-    };
-
     host_->SetWindowBounds(opened.window, {100, 80, 500, 380});
     ASSERT_TRUE(grantUntilAt({100, 80, 500, 380}));
     host_->SetWindowBounds(opened.window, {60, 40, 660, 540});
-    pumpFor(200ms);
+    PumpFor(200ms);
     ASSERT_TRUE(grantUntilAt({60, 40, 660, 540}));
-    pumpFor(200ms);
+    PumpFor(200ms);
     EXPECT_TRUE(Logged<ResizeEvent>().empty()) << testing::PrintToString(Logged<ResizeEvent>());
 
     x_.Resize(opened.client, 420, 330);
