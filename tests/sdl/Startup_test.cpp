@@ -123,9 +123,9 @@ std::vector<std::string> Children() {
 // the program keeps SDL away from D-Bus. Orphans of the child are handed to this process, so
 // none can slip away unseen.
 TEST(SdlHostStart, KeptAwayFromDBusLeavesNoProcessBehindWithoutASessionBus) {
-    if (!std::filesystem::exists("/usr/bin/dbus-launch")) {
-        GTEST_SKIP() << "dbus-launch is not installed: nothing could start a bus";
-    }
+    ASSERT_TRUE(std::filesystem::exists("/usr/bin/dbus-launch"))
+        << "dbus-launch is not installed (scripts/deps installs it): without it nothing could "
+           "start a bus, and the test would show nothing";
     ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
     Helper program([] {
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
