@@ -50,6 +50,7 @@ std::optional<Game> BoardWatch::NextLeftAloneStep() {
 
 bool BoardWatch::Steer(Game& game, Turn turn) {
     x_.Tap(turn.key);
+    const auto released = Clock::now();  // the X server has sent the release on
     Game straight = game;
     straight.Step();
     Game turned = game;
@@ -68,6 +69,15 @@ bool BoardWatch::Steer(Game& game, Turn turn) {
     if (next->pixels != straight.Picture()) {
         ADD_FAILURE() << "after releasing " << turn.key << "\n"
                       << SamePicture(next->pixels, turned.Picture()).message();
+        return false;
+    }
+    // The picture came on the screen after the test's look before it, `gap` before it saw it.
+    const auto headStart =
+        std::chrono::duration_cast<std::chrono::milliseconds>(next->at - next->gap - released);
+    if (headStart >= kTooCloseToTheTick) {
+        ADD_FAILURE() << "releasing " << turn.key << " at least " << headStart.count()
+                      << " ms before the next step did not turn the snake there "
+                      << game.Describe();
         return false;
     }
     Game late = straight;

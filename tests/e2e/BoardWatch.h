@@ -21,6 +21,12 @@ using Clock = std::chrono::steady_clock;
 inline constexpr std::chrono::milliseconds kPatience = 5s;
 // How often the tests look again while they wait.
 inline constexpr std::chrono::milliseconds kPoll = 2ms;
+// The board's tick.
+inline constexpr std::chrono::milliseconds kTick = 400ms;
+// A key released less than this before a tick may miss it: the key has to reach the program, and
+// the tick's picture the screen, and each may wait its turn on a busy machine. A release any
+// earlier sets the direction of the next step.
+inline constexpr std::chrono::milliseconds kTooCloseToTheTick = 100ms;
 
 // Polls `done` until it holds; false when `limit` passed first.
 template <class Done>
@@ -65,14 +71,11 @@ public:
     std::optional<Game> NextLeftAloneStep();
 
     // Taps `turn.key` now, while the board shows `game`'s picture, and follows the next
-    // pictures: the release turns the snake at the next step or, when the test was too slow to
-    // beat that step, at the one after; false, and a failure, when it does not. `game` follows
-    // what the board shows.
+    // pictures: the release turns the snake at the next step; at the one after only when the
+    // next step's picture came less than kTooCloseToTheTick after the release. False, and a
+    // failure, otherwise. `game` follows what the board shows.
     bool Steer(Game& game, Turn turn);
-    // Steers right after a tick with each of `turns` in turn: each must turn the snake at the
-    // next step or, when the test was too slow to beat that step, the one after. That a release
-    // always counts at the very next step is the board's own tests' to check, on a clock of
-    // their own.
+    // Steers right after a tick with each of `turns` in turn, as Steer does.
     void ExpectSteering(Game& game, const std::vector<Turn>& turns);
 
 private:
