@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <chrono>
+#include <optional>
+#include <vector>
 
 #include "GameTest.h"
 
@@ -45,13 +48,20 @@ bool ShowsTheStripAboveTheBoard(const Pixels& client, winsys::Rect area) {
                        [](std::uint32_t pixel) { return pixel == kButtonFace; });
 }
 
+// The middle one of the times between pictures, in milliseconds.
+long long Median(std::vector<long long> periods) {
+    std::nth_element(periods.begin(), periods.begin() + periods.size() / 2, periods.end());
+    return periods[periods.size() / 2];
+}
+
 // Whatever the screen shows of the board, at any moment the test looks, is a whole picture of
-// the game: white before the first tick, then the picture of a step, each later one of a later
-// step, with the window's background around the board all along. How soon the first look comes
-// depends on the machine, so the test does not ask which step it sees first; the board's own
-// tests check the picture of every tick, the first included, exactly.
+// the game: white before the first tick, then the picture of a step, each next one of the next
+// step, a tick apart, with the window's background around the board all along. How soon the
+// first look comes depends on the machine, so the test does not ask which step it sees first;
+// the board's own tests check the picture of every tick, the first included, exactly. Only a test
+// that stopped looking for most of a tick may miss a picture.
 TEST_F(GameTest, BoardShowsWholePicturesOfTheGameStepByStep) {
-    constexpr int kSteps = 3;
+    constexpr int kSteps = 8;
     StartGame();
     ASSERT_GE(clientArea_.Width(), kBoardArea.right);
     ASSERT_GE(clientArea_.Height(), kBoardArea.bottom);
@@ -76,6 +86,8 @@ TEST_F(GameTest, BoardShowsWholePicturesOfTheGameStepByStep) {
         ASSERT_TRUE(game.has_value()) << "the first picture is " << DescribePicture(board);
         step = game->Steps();
     }
+    std::optional<Clock::time_point> last;
+    std::vector<long long> periods;  // in milliseconds, each shared among the steps it spans
     for (int seen = 0; seen < kSteps; ++seen) {
         const auto next = NextPicture(board);
         ASSERT_TRUE(next.has_value()) << "no tick changed the board after step " << step;
@@ -83,10 +95,26 @@ TEST_F(GameTest, BoardShowsWholePicturesOfTheGameStepByStep) {
         const auto game = LeftAloneStepShowing(board);
         ASSERT_TRUE(game.has_value())
             << "after step " << step << " the board shows " << DescribePicture(board);
-        EXPECT_GT(game->Steps(), step) << "a picture of an earlier step came back";
+        if (next->gap < kTick / 2) {
+            EXPECT_EQ(game->Steps(), step + 1) << "the test was looking when it came";
+        } else {
+            EXPECT_GT(game->Steps(), step) << "a picture of an earlier step came back";
+        }
+        if (last && game->Steps() > step) {
+            periods.push_back(
+                std::chrono::duration_cast<std::chrono::milliseconds>(next->at - *last).count() /
+                (game->Steps() - step));
+        }
+        last = next->at;
         step = game->Steps();
     }
     EXPECT_TRUE(BackgroundAroundTheBoard(GrabClient(), clientArea_)) << "after step " << step;
+    // Each time is the test's, off by how late it saw each picture; the median leaves out the few
+    // that a busy machine makes late.
+    ASSERT_FALSE(periods.empty());
+    const long long median = Median(periods);
+    EXPECT_GE(median, (kTick - 50ms).count()) << testing::PrintToString(periods);
+    EXPECT_LE(median, (kTick + 50ms).count()) << testing::PrintToString(periods);
 }
 
 }  // namespace
