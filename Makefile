@@ -4,7 +4,7 @@ FUZZ_DIR := build/fuzz
 
 .PHONY: play test check fuzz deps deps-fuzz deps-windows windows package-windows test-windows \
 	format footprint package screenshot test-stress build-release build-asan build-fuzz \
-	build-windows
+	build-windows deps-web build-web test-web
 
 play:
 	@scripts/deps build
@@ -31,7 +31,10 @@ deps-fuzz:
 deps-windows:
 	@scripts/deps windows
 
-build-release build-asan build-fuzz build-windows: build-%:
+deps-web:
+	@scripts/deps web
+
+build-release build-asan build-fuzz build-windows build-web: build-%:
 	cmake --preset $* >/dev/null
 	cmake --build --preset $*
 
@@ -72,6 +75,11 @@ package-windows: deps-windows
 test-windows: deps-windows build-windows
 	rm -rf build/windows/wine build/windows/wine.lock
 	ctest --preset windows
+
+# The browser's build and its tests: the window system, framework, board and program suites
+# under Node.
+test-web: deps-web build-web
+	ctest --preset web
 
 # The SDL host, end-to-end and Wayland suites ten times in a row on a busy machine; not part of
 # `test`.

@@ -20,6 +20,17 @@ bool TimerQueue::Set(HWND hwnd, std::uintptr_t id, Millis interval, Millis now) 
     return true;
 }
 
+namespace {
+
+// The earliest of them; std::ranges::min_element is not in every standard library yet.
+template <typename Timers>
+auto Earliest(Timers& timers) {
+    return std::min_element(timers.begin(), timers.end(),
+                            [](const auto& a, const auto& b) { return a.due < b.due; });
+}
+
+}  // namespace
+
 bool TimerQueue::Kill(HWND hwnd, std::uintptr_t id) {
     return std::erase_if(timers_, [&](const Timer& timer) {
                return timer.owner.hwnd == hwnd && timer.owner.id == id;
@@ -31,7 +42,7 @@ void TimerQueue::KillAll(HWND hwnd) {
 }
 
 std::optional<Millis> TimerQueue::NextDue() const {
-    const auto earliest = std::ranges::min_element(timers_, {}, &Timer::due);
+    const auto earliest = Earliest(timers_);
     if (earliest == timers_.end()) {
         return std::nullopt;
     }
@@ -39,7 +50,7 @@ std::optional<Millis> TimerQueue::NextDue() const {
 }
 
 std::optional<TimerQueue::Tick> TimerQueue::TakeDue(Millis now) {
-    const auto earliest = std::ranges::min_element(timers_, {}, &Timer::due);
+    const auto earliest = Earliest(timers_);
     if (earliest == timers_.end() || earliest->due > now) {
         return std::nullopt;
     }

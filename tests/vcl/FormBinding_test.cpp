@@ -110,7 +110,9 @@ protected:
             [this](const std::string& Value) { FFontName = Value; });
         Table.AddSet(
             "Font.Style", kFontStyles,
-            [this](std::int32_t Element) { return std::ranges::count(FFontStyle, Element) > 0; },
+            [this](std::int32_t Element) {
+                return std::count(FFontStyle.begin(), FFontStyle.end(), Element) > 0;
+            },
             [this](const std::vector<std::int32_t>& Value) { FFontStyle = Value; });
         Table.AddBoolean(
             "Visible", [this] { return FVisible; }, [this](bool Value) { FVisible = Value; });
