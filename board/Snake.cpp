@@ -23,8 +23,8 @@ TRect CellRect(TPoint Cell) {
             std::numeric_limits<std::int32_t>::max() - TSnake::CellSize));
     };
     TRect Rect;
-    SetRect(Rect, Edge(Cell.x), Edge(Cell.y), Edge(Cell.x) + TSnake::CellSize,
-            Edge(Cell.y) + TSnake::CellSize);
+    SetRect(Rect, Edge(Cell.X), Edge(Cell.Y), Edge(Cell.X) + TSnake::CellSize,
+            Edge(Cell.Y) + TSnake::CellSize);
     return Rect;
 }
 
@@ -95,33 +95,33 @@ std::span<const TPoint> TSnake::Body() const {
 void TSnake::PlaceFood() {
     // A candidate under the snake is discarded whole, column and row.
     do {
-        FFood.x = RandomBelow(FieldColumns);
-        FFood.y = RandomBelow(FieldRows);
+        FFood.X = RandomBelow(FieldColumns);
+        FFood.Y = RandomBelow(FieldRows);
     } while (IsOnSnake(FFood));
 }
 
 bool TSnake::IsInsideField(TPoint Cell) {
-    return Cell.x >= 0 && Cell.x < FieldColumns && Cell.y >= 0 && Cell.y < FieldRows;
+    return Cell.X >= 0 && Cell.X < FieldColumns && Cell.Y >= 0 && Cell.Y < FieldRows;
 }
 
 void TSnake::Step() {
-    if (FFood.x == NoFood) {
+    if (FFood.X == NoFood) {
         PlaceFood();
     }
 
     TPoint Head = FBody[static_cast<std::size_t>(FLength - 1)];
     switch (FDirection) {
         case sdUp:
-            --Head.y;
+            --Head.Y;
             break;
         case sdRight:
-            ++Head.x;
+            ++Head.X;
             break;
         case sdDown:
-            ++Head.y;
+            ++Head.Y;
             break;
         case sdLeft:
-            --Head.x;
+            --Head.X;
             break;
     }
 
@@ -157,7 +157,7 @@ void TSnake::Draw() {
     for (std::int32_t I = 0; I < Used; ++I) {
         Canvas->FillRect(CellRect(FBody[static_cast<std::size_t>(I)]));
     }
-    if (FFood.x != NoFood) {
+    if (FFood.X != NoFood) {
         Canvas->FillRect(CellRect(FFood));
     }
 }

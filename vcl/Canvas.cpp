@@ -27,7 +27,7 @@ void TCanvas::Rectangle(std::int32_t X1, std::int32_t Y1, std::int32_t X2, std::
 }
 
 void TCanvas::Rectangle(const TRect& Rect) {
-    Rectangle(Rect.left, Rect.top, Rect.right, Rect.bottom);
+    Rectangle(Rect.Left, Rect.Top, Rect.Right, Rect.Bottom);
 }
 
 TColor TCanvas::Pixels(std::int32_t X, std::int32_t Y) const {

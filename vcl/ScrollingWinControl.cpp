@@ -23,8 +23,8 @@ TPoint TScrollingWinControl::ControlExtent() const {
     for (int I = 0; I < ControlCount(); ++I) {
         const TControl* Control = Controls(I);
         if (Control->Visible()) {
-            Extent.x = std::max(Extent.x, Control->Left() + Control->Width() + FScroll.x);
-            Extent.y = std::max(Extent.y, Control->Top() + Control->Height() + FScroll.y);
+            Extent.X = std::max(Extent.X, Control->Left() + Control->Width() + FScroll.X);
+            Extent.Y = std::max(Extent.Y, Control->Top() + Control->Height() + FScroll.Y);
         }
     }
     return Extent;
@@ -42,34 +42,34 @@ void TScrollingWinControl::UpdateScrollBars() {
     const std::int32_t HorizontalHeight = winsys::GetSystemMetrics(winsys::SM_CYHSCROLL);
     winsys::Rect Room = System().GetClientRect(Window);
     if (System().IsScrollBarShown(Window, ScrollBar::Vertical)) {
-        Room.right += VerticalWidth;
+        Room.Right += VerticalWidth;
     }
     if (System().IsScrollBarShown(Window, ScrollBar::Horizontal)) {
-        Room.bottom += HorizontalHeight;
+        Room.Bottom += HorizontalHeight;
     }
-    bool Horizontal = Room.right < Extent.x;
-    bool Vertical = Room.bottom < Extent.y;
+    bool Horizontal = Room.Right < Extent.X;
+    bool Vertical = Room.Bottom < Extent.Y;
     // Each shown bar takes room from the other direction.
     for (int Pass = 0; Pass < 2; ++Pass) {
-        Vertical = Room.bottom - (Horizontal ? HorizontalHeight : 0) < Extent.y;
-        Horizontal = Room.right - (Vertical ? VerticalWidth : 0) < Extent.x;
+        Vertical = Room.Bottom - (Horizontal ? HorizontalHeight : 0) < Extent.Y;
+        Horizontal = Room.Right - (Vertical ? VerticalWidth : 0) < Extent.X;
     }
-    const std::int32_t Width = Room.right - (Vertical ? VerticalWidth : 0);
-    const std::int32_t Height = Room.bottom - (Horizontal ? HorizontalHeight : 0);
+    const std::int32_t Width = Room.Right - (Vertical ? VerticalWidth : 0);
+    const std::int32_t Height = Room.Bottom - (Horizontal ? HorizontalHeight : 0);
 
-    const TPoint Wanted{Horizontal ? std::clamp(FScroll.x, 0, Extent.x - Width) : 0,
-                        Vertical ? std::clamp(FScroll.y, 0, Extent.y - Height) : 0};
+    const TPoint Wanted{Horizontal ? std::clamp(FScroll.X, 0, Extent.X - Width) : 0,
+                        Vertical ? std::clamp(FScroll.Y, 0, Extent.Y - Height) : 0};
     System().ShowScrollBar(Window, ScrollBar::Horizontal, Horizontal);
     System().ShowScrollBar(Window, ScrollBar::Vertical, Vertical);
-    System().SetScrollInfo(Window, ScrollBar::Horizontal, {0, Extent.x - 1, Width, Wanted.x});
-    System().SetScrollInfo(Window, ScrollBar::Vertical, {0, Extent.y - 1, Height, Wanted.y});
+    System().SetScrollInfo(Window, ScrollBar::Horizontal, {0, Extent.X - 1, Width, Wanted.X});
+    System().SetScrollInfo(Window, ScrollBar::Vertical, {0, Extent.Y - 1, Height, Wanted.Y});
     ScrollTo(Wanted);
     FUpdating = false;
 }
 
 void TScrollingWinControl::ScrollTo(TPoint Position) {
-    const std::int32_t DeltaX = FScroll.x - Position.x;
-    const std::int32_t DeltaY = FScroll.y - Position.y;
+    const std::int32_t DeltaX = FScroll.X - Position.X;
+    const std::int32_t DeltaY = FScroll.Y - Position.Y;
     if (DeltaX == 0 && DeltaY == 0) {
         return;
     }
@@ -85,7 +85,7 @@ void TScrollingWinControl::ScrollTo(TPoint Position) {
 void TScrollingWinControl::Scroll(ScrollBar Bar, winsys::UINT Code, std::int32_t ThumbPosition) {
     const winsys::ScrollInfo Info = System().GetScrollInfo(Handle(), Bar);
     const std::int32_t Page = std::max(Info.page, 1);
-    std::int32_t Position = Bar == ScrollBar::Horizontal ? FScroll.x : FScroll.y;
+    std::int32_t Position = Bar == ScrollBar::Horizontal ? FScroll.X : FScroll.Y;
     switch (Code) {
         case winsys::SB_LINEUP:
             Position -= kLineStep;
@@ -110,8 +110,8 @@ void TScrollingWinControl::Scroll(ScrollBar Bar, winsys::UINT Code, std::int32_t
     winsys::ScrollInfo Moved = Info;
     Moved.pos = Position;
     System().SetScrollInfo(Handle(), Bar, Moved);
-    ScrollTo(Bar == ScrollBar::Horizontal ? TPoint{Position, FScroll.y}
-                                          : TPoint{FScroll.x, Position});
+    ScrollTo(Bar == ScrollBar::Horizontal ? TPoint{Position, FScroll.Y}
+                                          : TPoint{FScroll.X, Position});
 }
 
 void TScrollingWinControl::WndProc(TMessage& Message) {

@@ -19,14 +19,14 @@ DeviceContext DeviceContext::Child(const Rect& area) const {
     if (surface_ == nullptr) {
         return {};
     }
-    const std::int64_t left = std::int64_t{area.left} + origin_.x;
-    const std::int64_t top = std::int64_t{area.top} + origin_.y;
-    const std::int64_t right = std::int64_t{area.right} + origin_.x;
-    const std::int64_t bottom = std::int64_t{area.bottom} + origin_.y;
-    const Rect clip{Narrow(std::max<std::int64_t>(left, clip_.left)),
-                    Narrow(std::max<std::int64_t>(top, clip_.top)),
-                    Narrow(std::min<std::int64_t>(right, clip_.right)),
-                    Narrow(std::min<std::int64_t>(bottom, clip_.bottom))};
+    const std::int64_t left = std::int64_t{area.Left} + origin_.X;
+    const std::int64_t top = std::int64_t{area.Top} + origin_.Y;
+    const std::int64_t right = std::int64_t{area.Right} + origin_.X;
+    const std::int64_t bottom = std::int64_t{area.Bottom} + origin_.Y;
+    const Rect clip{Narrow(std::max<std::int64_t>(left, clip_.Left)),
+                    Narrow(std::max<std::int64_t>(top, clip_.Top)),
+                    Narrow(std::min<std::int64_t>(right, clip_.Right)),
+                    Narrow(std::min<std::int64_t>(bottom, clip_.Bottom))};
     // An origin beyond the 32-bit range puts every 32-bit coordinate off the surface or
     // outside the clip; the clamped origin keeps it there, so nothing shows either way.
     return DeviceContext(*surface_, Point{Narrow(left), Narrow(top)}, clip);

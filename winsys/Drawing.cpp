@@ -27,16 +27,16 @@ Area Writable(const DeviceContext& dc) {
         return {};
     }
     const Rect clip = dc.Clip();
-    return Area{std::max<Wide>(clip.left, 0), std::max<Wide>(clip.top, 0),
-                std::min<Wide>(clip.right, surface->Width()),
-                std::min<Wide>(clip.bottom, surface->Height())};
+    return Area{std::max<Wide>(clip.Left, 0), std::max<Wide>(clip.Top, 0),
+                std::min<Wide>(clip.Right, surface->Width()),
+                std::min<Wide>(clip.Bottom, surface->Height())};
 }
 
 // `rect`, given in the context's coordinates, moved to surface coordinates.
 Area OnSurface(const DeviceContext& dc, const Rect& rect) {
     const Point origin = dc.Origin();
-    return Area{Wide{rect.left} + origin.x, Wide{rect.top} + origin.y, Wide{rect.right} + origin.x,
-                Wide{rect.bottom} + origin.y};
+    return Area{Wide{rect.Left} + origin.X, Wide{rect.Top} + origin.Y, Wide{rect.Right} + origin.X,
+                Wide{rect.Bottom} + origin.Y};
 }
 
 Area Intersect(const Area& a, const Area& b) {
@@ -56,8 +56,8 @@ void FillSpan(Pixel* row, Wide from, Wide to, Wide clipLeft, Wide clipRight, Pix
 // The surface position of a pixel given in the context's coordinates, if the context may touch it.
 std::optional<Point> PixelOnSurface(const DeviceContext& dc, std::int32_t x, std::int32_t y) {
     const Point origin = dc.Origin();
-    const Wide sx = Wide{x} + origin.x;
-    const Wide sy = Wide{y} + origin.y;
+    const Wide sx = Wide{x} + origin.X;
+    const Wide sy = Wide{y} + origin.Y;
     const Area area = Writable(dc);
     if (sx < area.left || sx >= area.right || sy < area.top || sy >= area.bottom) {
         return std::nullopt;
@@ -114,15 +114,15 @@ void Rectangle(const DeviceContext& dc, const Rect& rect, std::optional<Pixel> p
 
 void BitBlt(const DeviceContext& dc, Point to, const Surface& source, const Rect& part) {
     // The part of the source that exists, then where it lands on the destination surface.
-    const Area from = Intersect(Area{part.left, part.top, part.right, part.bottom},
+    const Area from = Intersect(Area{part.Left, part.Top, part.Right, part.Bottom},
                                 Area{0, 0, source.Width(), source.Height()});
     if (from.IsEmpty()) {
         return;
     }
     const Point origin = dc.Origin();
     // Surface position of the source pixel (0, 0) of `part`.
-    const Wide shiftX = Wide{to.x} + origin.x - part.left;
-    const Wide shiftY = Wide{to.y} + origin.y - part.top;
+    const Wide shiftX = Wide{to.X} + origin.X - part.Left;
+    const Wide shiftY = Wide{to.Y} + origin.Y - part.Top;
     const Area landing{from.left + shiftX, from.top + shiftY, from.right + shiftX,
                        from.bottom + shiftY};
     const Area area = Intersect(landing, Writable(dc));
@@ -156,13 +156,13 @@ void BitBlt(const DeviceContext& dc, Point to, const Surface& source) {
 
 void SetPixel(const DeviceContext& dc, std::int32_t x, std::int32_t y, Pixel colour) {
     if (const auto at = PixelOnSurface(dc, x, y)) {
-        dc.Target()->Row(at->y)[at->x] = colour;
+        dc.Target()->Row(at->Y)[at->X] = colour;
     }
 }
 
 std::optional<Pixel> GetPixel(const DeviceContext& dc, std::int32_t x, std::int32_t y) {
     if (const auto at = PixelOnSurface(dc, x, y)) {
-        return dc.Target()->At(at->x, at->y);
+        return dc.Target()->At(at->X, at->Y);
     }
     return std::nullopt;
 }

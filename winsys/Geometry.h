@@ -8,8 +8,8 @@ namespace winsys {
 using Millis = std::int64_t;
 
 struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+    std::int32_t X = 0;
+    std::int32_t Y = 0;
     friend bool operator==(const Point&, const Point&) = default;
 };
 
@@ -21,14 +21,14 @@ struct Size {
 
 // A rectangle whose right column and bottom row lie outside it.
 struct Rect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    std::int32_t Left = 0;
+    std::int32_t Top = 0;
+    std::int32_t Right = 0;
+    std::int32_t Bottom = 0;
 
-    std::int32_t Width() const { return right - left; }
-    std::int32_t Height() const { return bottom - top; }
-    bool IsEmpty() const { return right <= left || bottom <= top; }
+    std::int32_t Width() const { return Right - Left; }
+    std::int32_t Height() const { return Bottom - Top; }
+    bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 
@@ -40,8 +40,8 @@ inline void SetRect(Rect& rect, std::int32_t left, std::int32_t top, std::int32_
 
 // The part two rectangles share; an empty rectangle at (0, 0) when they share nothing.
 inline Rect Intersect(const Rect& a, const Rect& b) {
-    const Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-                 a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    const Rect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
+                 a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
     return r.IsEmpty() ? Rect{} : r;
 }
 
@@ -53,12 +53,12 @@ inline Rect Union(const Rect& a, const Rect& b) {
     if (b.IsEmpty()) {
         return a;
     }
-    return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
-            a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+    return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top,
+            a.Right > b.Right ? a.Right : b.Right, a.Bottom > b.Bottom ? a.Bottom : b.Bottom};
 }
 
 inline Rect Offset(const Rect& r, std::int32_t dx, std::int32_t dy) {
-    return {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy};
+    return {r.Left + dx, r.Top + dy, r.Right + dx, r.Bottom + dy};
 }
 
 // The space a window manager's frame takes on each side of a client area.

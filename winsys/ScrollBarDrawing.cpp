@@ -15,10 +15,10 @@ enum class Pointing : std::uint8_t { Up, Down, Left, Right };
 // One ring of an edge, one pixel wide: `topLeft` along its top row and left column,
 // `bottomRight` along the other two.
 void DrawRing(const DeviceContext& dc, const Rect& r, Pixel topLeft, Pixel bottomRight) {
-    FillRect(dc, {r.left, r.top, r.right - 1, r.top + 1}, topLeft);
-    FillRect(dc, {r.left, r.top, r.left + 1, r.bottom - 1}, topLeft);
-    FillRect(dc, {r.left, r.bottom - 1, r.right, r.bottom}, bottomRight);
-    FillRect(dc, {r.right - 1, r.top, r.right, r.bottom}, bottomRight);
+    FillRect(dc, {r.Left, r.Top, r.Right - 1, r.Top + 1}, topLeft);
+    FillRect(dc, {r.Left, r.Top, r.Left + 1, r.Bottom - 1}, topLeft);
+    FillRect(dc, {r.Left, r.Bottom - 1, r.Right, r.Bottom}, bottomRight);
+    FillRect(dc, {r.Right - 1, r.Top, r.Right, r.Bottom}, bottomRight);
 }
 
 // A button face inside two rings. Raised, it is lit from the top left: the rings are light
@@ -28,7 +28,7 @@ void DrawButtonFace(const DeviceContext& dc, const Rect& r, Edge edge) {
     const Pixel light = GetSysColor(COLOR_BTNHIGHLIGHT);
     const Pixel shadow = GetSysColor(COLOR_BTNSHADOW);
     const Pixel dark = GetSysColor(COLOR_3DDKSHADOW);
-    const Rect inner{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
+    const Rect inner{r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
     if (edge == Edge::Raised) {
         DrawRing(dc, r, face, dark);
         DrawRing(dc, inner, light, shadow);
@@ -36,7 +36,7 @@ void DrawButtonFace(const DeviceContext& dc, const Rect& r, Edge edge) {
         DrawRing(dc, r, shadow, light);
         DrawRing(dc, inner, dark, face);
     }
-    FillRect(dc, {r.left + 2, r.top + 2, r.right - 2, r.bottom - 2}, face);
+    FillRect(dc, {r.Left + 2, r.Top + 2, r.Right - 2, r.Bottom - 2}, face);
 }
 
 // A solid triangle centred in `button` (moved by `shift` pixels down and right), its tip
@@ -49,10 +49,10 @@ void DrawArrow(const DeviceContext& dc, const Rect& button, Pointing pointing, P
     const bool vertical = pointing == Pointing::Up || pointing == Pointing::Down;
     const bool towardsStart = pointing == Pointing::Up || pointing == Pointing::Left;
     // Along is the way the arrow points; across, the way its base runs.
-    const std::int32_t alongStart = vertical ? button.top + (button.Height() - depth) / 2
-                                             : button.left + (button.Width() - depth) / 2;
+    const std::int32_t alongStart = vertical ? button.Top + (button.Height() - depth) / 2
+                                             : button.Left + (button.Width() - depth) / 2;
     const std::int32_t acrossMiddle =
-        vertical ? button.left + (button.Width() - 1) / 2 : button.top + (button.Height() - 1) / 2;
+        vertical ? button.Left + (button.Width() - 1) / 2 : button.Top + (button.Height() - 1) / 2;
     for (std::int32_t step = 0; step < depth; ++step) {
         const std::int32_t half = towardsStart ? step : depth - 1 - step;
         const std::int32_t along = alongStart + step + shift;

@@ -12,14 +12,14 @@ namespace {
 constexpr std::int32_t kMinThumbLength = 8;
 
 bool Contains(const Rect& rect, Point point) {
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top &&
-           point.y < rect.bottom;
+    return point.X >= rect.Left && point.X < rect.Right && point.Y >= rect.Top &&
+           point.Y < rect.Bottom;
 }
 
 // The stretch [start, end) of the bar, counted along it from its top or left end.
 Rect Stretch(const Rect& area, bool horizontal, std::int32_t start, std::int32_t end) {
-    return horizontal ? Rect{area.left + start, area.top, area.left + end, area.bottom}
-                      : Rect{area.left, area.top + start, area.right, area.top + end};
+    return horizontal ? Rect{area.Left + start, area.Top, area.Left + end, area.Bottom}
+                      : Rect{area.Left, area.Top + start, area.Right, area.Top + end};
 }
 
 // Positions the thumb can take, less one; the range's ends in 64 bits, so that no sum overflows.
@@ -56,11 +56,11 @@ Rect ScrollBarLayout::PartRect(ScrollBarPart part) const {
         case ScrollBarPart::Thumb:
             return thumb;
         case ScrollBarPart::PageUp:
-            return horizontal ? Rect{track.left, track.top, thumb.left, track.bottom}
-                              : Rect{track.left, track.top, track.right, thumb.top};
+            return horizontal ? Rect{track.Left, track.Top, thumb.Left, track.Bottom}
+                              : Rect{track.Left, track.Top, track.Right, thumb.Top};
         case ScrollBarPart::PageDown:
-            return horizontal ? Rect{thumb.right, track.top, track.right, track.bottom}
-                              : Rect{track.left, thumb.bottom, track.right, track.bottom};
+            return horizontal ? Rect{thumb.Right, track.Top, track.Right, track.Bottom}
+                              : Rect{track.Left, thumb.Bottom, track.Right, track.Bottom};
         case ScrollBarPart::None:
             break;
     }
@@ -68,7 +68,7 @@ Rect ScrollBarLayout::PartRect(ScrollBarPart part) const {
 }
 
 std::int32_t ScrollBarLayout::AlongTrack(Point point) const {
-    return horizontal ? point.x - track.left : point.y - track.top;
+    return horizontal ? point.X - track.Left : point.Y - track.Top;
 }
 
 ScrollBarLayout LayOutScrollBar(const Rect& area, bool horizontal, const ScrollInfo& info) {

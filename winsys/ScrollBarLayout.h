@@ -29,7 +29,7 @@ struct ScrollBarLayout {
     Rect PartRect(ScrollBarPart part) const;
     // `point`'s distance from the start of the track, along the bar.
     std::int32_t AlongTrack(Point point) const;
-    std::int32_t ThumbOffset() const { return AlongTrack({thumb.left, thumb.top}); }
+    std::int32_t ThumbOffset() const { return AlongTrack({thumb.Left, thumb.Top}); }
 };
 
 // Lays out a bar over `area`: arrow buttons as the system metrics size them (a bar too short for

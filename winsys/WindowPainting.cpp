@@ -14,16 +14,16 @@ Point WindowSystem::ClientOriginInSurface(const Window& window) const {
     Point origin;
     const Window* current = &window;
     while (current != nullptr && current->kind == WindowKind::Child) {
-        origin.x += current->bounds.left;
-        origin.y += current->bounds.top;
+        origin.X += current->bounds.Left;
+        origin.Y += current->bounds.Top;
         current = Find(current->parent);
     }
     return origin;
 }
 
 Rect WindowSystem::VisibleClientInSurface(const Window& window) const {
-    Rect visible = Offset(ClientRectOf(window), ClientOriginInSurface(window).x,
-                          ClientOriginInSurface(window).y);
+    Rect visible = Offset(ClientRectOf(window), ClientOriginInSurface(window).X,
+                          ClientOriginInSurface(window).Y);
     const Window* current = &window;
     while (current != nullptr && current->kind == WindowKind::Child) {
         const Window* parent = Find(current->parent);
@@ -31,7 +31,7 @@ Rect WindowSystem::VisibleClientInSurface(const Window& window) const {
             return {};
         }
         const Point origin = ClientOriginInSurface(*parent);
-        visible = Intersect(visible, Offset(ClientRectOf(*parent), origin.x, origin.y));
+        visible = Intersect(visible, Offset(ClientRectOf(*parent), origin.X, origin.Y));
         current = parent;
     }
     return visible;
@@ -60,7 +60,7 @@ void WindowSystem::InvalidateTree(Window& window, const Rect& rect, bool erase) 
             continue;
         }
         const Rect inChild =
-            Intersect(Offset(rect, -c.bounds.left, -c.bounds.top), ClientRectOf(c));
+            Intersect(Offset(rect, -c.bounds.Left, -c.bounds.Top), ClientRectOf(c));
         InvalidateTree(c, inChild, erase);
     }
 }
@@ -90,7 +90,7 @@ PaintStruct WindowSystem::BeginPaint(HWND hwnd) {
     }
     const Point origin = ClientOriginInSurface(window);
     const Rect clip =
-        Intersect(VisibleClientInSurface(window), Offset(paint.rcPaint, origin.x, origin.y));
+        Intersect(VisibleClientInSurface(window), Offset(paint.rcPaint, origin.X, origin.Y));
     paint.dc = DeviceContext(top->surface, origin, clip);
     if (paint.fErase) {
         SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(&paint.dc), 0);

@@ -65,7 +65,7 @@ void WindowSystem::ShowScrollBar(HWND hwnd, ScrollBar bar, bool show) {
     PaintScrollBars(window);
     InvalidateRect(hwnd, nullptr, true);
     const Rect inside = ClientRectOf(window);
-    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, PackSize({inside.right, inside.bottom}));
+    SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, PackSize({inside.Right, inside.Bottom}));
 }
 
 bool WindowSystem::IsScrollBarShown(HWND hwnd, ScrollBar bar) const {
@@ -96,8 +96,8 @@ ScrollInfo WindowSystem::GetScrollInfo(HWND hwnd, ScrollBar bar) const {
 Rect WindowSystem::ScrollBarArea(const Window& window, ScrollBar bar) const {
     const Rect client = ClientRectOf(window);
     return bar == ScrollBar::Horizontal
-               ? Rect{0, client.bottom, client.right, window.surface.Height()}
-               : Rect{client.right, 0, window.surface.Width(), client.bottom};
+               ? Rect{0, client.Bottom, client.Right, window.surface.Height()}
+               : Rect{client.Right, 0, window.surface.Width(), client.Bottom};
 }
 
 ScrollBarLayout WindowSystem::MeasureScrollBar(const Window& window, ScrollBar bar) const {
@@ -115,7 +115,7 @@ void WindowSystem::PaintScrollBars(Window& window) {
     }
     if (window.barShown[0] && window.barShown[1]) {
         const Rect client = ClientRectOf(window);
-        const Rect corner{client.right, client.bottom, window.surface.Width(),
+        const Rect corner{client.Right, client.Bottom, window.surface.Width(),
                           window.surface.Height()};
         FillRect(DeviceContext(window.surface), corner, GetSysColor(COLOR_BTNFACE));
         window.unpresented = Union(window.unpresented, corner);

@@ -203,7 +203,7 @@ bool WindowSystem::SetWindowPos(HWND hwnd, std::int32_t x, std::int32_t y, std::
     if (pos.cx == window->bounds.Width() && pos.cy == window->bounds.Height()) {
         pos.flags |= SWP_NOSIZE;
     }
-    if (pos.x == window->bounds.left && pos.y == window->bounds.top) {
+    if (pos.x == window->bounds.Left && pos.y == window->bounds.Top) {
         pos.flags |= SWP_NOMOVE;
     }
     if ((pos.flags & (SWP_NOSIZE | SWP_NOMOVE)) == (SWP_NOSIZE | SWP_NOMOVE)) {
@@ -221,8 +221,8 @@ bool WindowSystem::SetWindowPos(HWND hwnd, std::int32_t x, std::int32_t y, std::
         now = {pos.x, pos.y, pos.x + old.Width(), pos.y + old.Height()};
     }
     if ((pos.flags & SWP_NOSIZE) == 0) {
-        now.right = now.left + pos.cx;
-        now.bottom = now.top + pos.cy;
+        now.Right = now.Left + pos.cx;
+        now.Bottom = now.Top + pos.cy;
     }
     if (now == old) {
         return true;
@@ -247,11 +247,11 @@ bool WindowSystem::SetWindowPos(HWND hwnd, std::int32_t x, std::int32_t y, std::
 
 void WindowSystem::TellPosChanged(HWND hwnd, UINT flags, WPARAM sizeType) {
     const Rect now = Get(hwnd).bounds;
-    WINDOWPOS changed{hwnd, now.left, now.top, now.Width(), now.Height(), flags};
+    WINDOWPOS changed{hwnd, now.Left, now.Top, now.Width(), now.Height(), flags};
     SendMessage(hwnd, WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&changed));
     if (IsWindow(hwnd) && (flags & SWP_NOSIZE) == 0) {
         const Rect client = GetClientRect(hwnd);
-        SendMessage(hwnd, WM_SIZE, sizeType, PackSize({client.right, client.bottom}));
+        SendMessage(hwnd, WM_SIZE, sizeType, PackSize({client.Right, client.Bottom}));
     }
 }
 
@@ -293,10 +293,10 @@ void WindowSystem::ApplyClientSize(Window& window, Size client, ShowState state)
     if (client == old) {
         return;
     }
-    window.bounds.right =
-        window.bounds.left + client.width + window.frame.left + window.frame.right;
-    window.bounds.bottom =
-        window.bounds.top + client.height + window.frame.top + window.frame.bottom;
+    window.bounds.Right =
+        window.bounds.Left + client.width + window.frame.left + window.frame.right;
+    window.bounds.Bottom =
+        window.bounds.Top + client.height + window.frame.top + window.frame.bottom;
     window.surface.Reset(client.width, client.height, 0);
     PaintScrollBars(window);
     InvalidateRect(window.handle, nullptr, true);

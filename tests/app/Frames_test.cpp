@@ -53,9 +53,9 @@ public:
             screen_.Reset(surface.Width(), surface.Height(), kNeverShown);
         }
         const Rect area = Intersect(dirty, {0, 0, surface.Width(), surface.Height()});
-        for (std::int32_t y = area.top; y < area.bottom; ++y) {
-            std::copy(surface.Row(y) + area.left, surface.Row(y) + area.right,
-                      screen_.Row(y) + area.left);
+        for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
+            std::copy(surface.Row(y) + area.Left, surface.Row(y) + area.Right,
+                      screen_.Row(y) + area.Left);
         }
         screens.push_back(screen_);
         clients.push_back(System().GetClientRect(Form1->Handle()));
@@ -73,8 +73,8 @@ private:
 // scroll bars beside it, which the window system draws as it shows them, have black arrows.
 int UnpaintedPixels(const Surface& screen, const Rect& client) {
     int count = 0;
-    for (std::int32_t y = client.top; y < client.bottom; ++y) {
-        for (std::int32_t x = client.left; x < client.right; ++x) {
+    for (std::int32_t y = client.Top; y < client.Bottom; ++y) {
+        for (std::int32_t x = client.Left; x < client.Right; ++x) {
             const Pixel pixel = screen.At(x, y);
             count += pixel == kUnpainted || pixel == kNeverShown ? 1 : 0;
         }

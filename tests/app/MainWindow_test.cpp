@@ -234,7 +234,7 @@ TEST_F(MainWindow, FormKeepsTheSizeTheUserGaveTheWindow) {
         Application->ProcessMessages();
         const winsys::Rect Outer{192, 107, 192 + Case.Client.width + 2,
                                  107 + Case.Client.height + 25};
-        EXPECT_EQ(Form1->BoundsRect(), (TRect{Outer.left, Outer.top, Outer.right, Outer.bottom}))
+        EXPECT_EQ(Form1->BoundsRect(), (TRect{Outer.Left, Outer.Top, Outer.Right, Outer.Bottom}))
             << Case.Client.width << " x " << Case.Client.height;
     }
 
@@ -250,14 +250,14 @@ TEST_F(MainWindow, ScrollingBringsTheWholeBoardIntoViewAndBack) {
     const winsys::Rect Client = System().GetClientRect(Form1->Handle());
 
     // Drag each thumb to its far end.
-    host.Mouse(Window(), winsys::MouseAction::Press, {Client.right + 8, 20});
-    host.Mouse(Window(), winsys::MouseAction::Move, {Client.right + 8, 500});
-    host.Mouse(Window(), winsys::MouseAction::Release, {Client.right + 8, 500});
-    host.Mouse(Window(), winsys::MouseAction::Press, {20, Client.bottom + 8});
-    host.Mouse(Window(), winsys::MouseAction::Release, {900, Client.bottom + 8});
+    host.Mouse(Window(), winsys::MouseAction::Press, {Client.Right + 8, 20});
+    host.Mouse(Window(), winsys::MouseAction::Move, {Client.Right + 8, 500});
+    host.Mouse(Window(), winsys::MouseAction::Release, {Client.Right + 8, 500});
+    host.Mouse(Window(), winsys::MouseAction::Press, {20, Client.Bottom + 8});
+    host.Mouse(Window(), winsys::MouseAction::Release, {900, Client.Bottom + 8});
     Application->ProcessMessages();
-    EXPECT_EQ(Board()->Left() + Board()->Width(), Client.right);
-    EXPECT_EQ(Board()->Top() + Board()->Height(), Client.bottom);
+    EXPECT_EQ(Board()->Left() + Board()->Width(), Client.Right);
+    EXPECT_EQ(Board()->Top() + Board()->Height(), Client.Bottom);
     EXPECT_EQ(Board()->Width(), 320);
 
     host.UserResize(Window(), {501, 358});

@@ -18,12 +18,12 @@ void benchmark_guard(const void* Pointer) {
 }
 
 bool IsInsideField(TPoint Cell) {
-    return Cell.x >= 0 && Cell.x < TSnake::FieldColumns && Cell.y >= 0 &&
-           Cell.y < TSnake::FieldRows;
+    return Cell.X >= 0 && Cell.X < TSnake::FieldColumns && Cell.Y >= 0 &&
+           Cell.Y < TSnake::FieldRows;
 }
 
 bool AreNeighbours(TPoint A, TPoint B) {
-    return std::abs(A.x - B.x) + std::abs(A.y - B.y) == 1;
+    return std::abs(A.X - B.X) + std::abs(A.Y - B.Y) == 1;
 }
 
 // The soak's verdict on allocations rests on the counter seeing them.
@@ -63,11 +63,11 @@ TEST(SnakeSoak, InvariantsHoldOverAMillionStepsWithoutAllocating) {
                 }
             }
             const TPoint Food = Board.Food();
-            if (Food.x != TSnake::NoFood) {
+            if (Food.X != TSnake::NoFood) {
                 ASSERT_TRUE(IsInsideField(Food)) << "step " << StepNumber;
                 ASSERT_FALSE(Board.IsOnSnake(Food)) << "step " << StepNumber;
             } else {
-                ASSERT_EQ(Food.y, TSnake::NoFood) << "step " << StepNumber;
+                ASSERT_EQ(Food.Y, TSnake::NoFood) << "step " << StepNumber;
             }
         }
         Allocations = Counter.Count();

@@ -9,8 +9,8 @@ namespace e2e {
 namespace {
 
 bool IsOnBoard(int x, int y) {
-    return x >= kBoardArea.left && x < kBoardArea.right && y >= kBoardArea.top &&
-           y < kBoardArea.bottom;
+    return x >= kBoardArea.Left && x < kBoardArea.Right && y >= kBoardArea.Top &&
+           y < kBoardArea.Bottom;
 }
 
 // Everything of the client area but the board is the window's background.
@@ -34,8 +34,8 @@ bool IsOnBoard(int x, int y) {
 
 Pixels BoardOf(const Pixels& client, winsys::Rect area) {
     Pixels board;
-    for (int y = kBoardArea.top; y < kBoardArea.bottom; ++y) {
-        const auto row = client.begin() + y * area.Width() + kBoardArea.left;
+    for (int y = kBoardArea.Top; y < kBoardArea.Bottom; ++y) {
+        const auto row = client.begin() + y * area.Width() + kBoardArea.Left;
         board.insert(board.end(), row, row + kBoardArea.Width());
     }
     return board;
@@ -44,7 +44,7 @@ Pixels BoardOf(const Pixels& client, winsys::Rect area) {
 // The 40 rows above the board: the first of our pixels to be seen.
 bool ShowsTheStripAboveTheBoard(const Pixels& client, winsys::Rect area) {
     return client.size() == static_cast<std::size_t>(area.Width() * area.Height()) &&
-           std::all_of(client.begin(), client.begin() + kBoardArea.top * area.Width(),
+           std::all_of(client.begin(), client.begin() + kBoardArea.Top * area.Width(),
                        [](std::uint32_t pixel) { return pixel == kButtonFace; });
 }
 
@@ -63,8 +63,8 @@ long long Median(std::vector<long long> periods) {
 TEST_F(GameTest, BoardShowsWholePicturesOfTheGameStepByStep) {
     constexpr int kSteps = 8;
     StartGame();
-    ASSERT_GE(clientArea_.Width(), kBoardArea.right);
-    ASSERT_GE(clientArea_.Height(), kBoardArea.bottom);
+    ASSERT_GE(clientArea_.Width(), kBoardArea.Right);
+    ASSERT_GE(clientArea_.Height(), kBoardArea.Bottom);
 
     // The same twice in a row: a picture is never taken while it is being put on the screen.
     Pixels client;

@@ -73,7 +73,7 @@ TEST_F(ScrollBarsTest, ShrunkTo260By200TheWindowShowsRaisedBarsWithArrowsThatScr
     EXPECT_EQ(Letters(x_.Grab(client_, kCorner)), std::string(16 * 16, '.'));
 
     const winsys::Rect onScreen = x_.Bounds(client_);
-    x_.MoveMouse(onScreen.left + 252, onScreen.top + 176);
+    x_.MoveMouse(onScreen.Left + 252, onScreen.Top + 176);
     x_.Button(1, true);
     const std::string sunkenDown = "sD.....####....H";
     EXPECT_TRUE(Shows(kVerticalMiddle, upButton + std::string(36, '-') + Thumb(116) + sunkenDown));

@@ -28,8 +28,8 @@ TEST_F(GameTest, WindowOpensAtItsPlaceAndSize) {
     EXPECT_GT(extents[2], extents[0]) << "a title bar is taller than the side of the frame";
     const winsys::Rect client = x_.Bounds(client_);
     const winsys::Rect outer{
-        client.left - static_cast<int>(extents[0]), client.top - static_cast<int>(extents[2]),
-        client.right + static_cast<int>(extents[1]), client.bottom + static_cast<int>(extents[3])};
+        client.Left - static_cast<int>(extents[0]), client.Top - static_cast<int>(extents[2]),
+        client.Right + static_cast<int>(extents[1]), client.Bottom + static_cast<int>(extents[3])};
     EXPECT_EQ(outer, kMainWindow);
 }
 

@@ -83,7 +83,7 @@ TEST_F(ManagedHostTest, MouseArrivesInClientCoordinates) {
     x_.MoveMouse(0, 0);
     const auto [window, client] = Open("Mouse");
     const Rect onScreen = x_.Bounds(client);
-    x_.MoveMouse(onScreen.left + 30, onScreen.top + 40);
+    x_.MoveMouse(onScreen.Left + 30, onScreen.Top + 40);
     const auto moved = WaitFor<MouseEvent>([](const MouseEvent& e) {
         return e.action == MouseAction::Move && e.position == Point{30, 40};
     });

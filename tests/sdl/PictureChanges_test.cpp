@@ -40,7 +40,7 @@ private:
 
 bool Inside(const std::vector<Rect>& rects, int x, int y) {
     for (const Rect& r : rects) {
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) {
+        if (x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom) {
             return true;
         }
     }
@@ -54,8 +54,8 @@ TEST_P(PictureChanges, ReportsTheBandsThatDifferAndCopiesJustTheirPixels) {
     SCOPED_TRACE(c.what);
     Surface picture(kWidth, kHeight, kOld);
     for (const Rect& r : c.painted) {
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x) {
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            for (int x = r.Left; x < r.Right; ++x) {
                 picture.Row(y)[x] = kNew;
             }
         }

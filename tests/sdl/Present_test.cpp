@@ -25,8 +25,8 @@ Surface Pattern(Size size, Pixel salt) {
 
 std::vector<Pixel> PixelsOf(const Surface& surface, Rect area) {
     std::vector<Pixel> pixels;
-    for (int y = area.top; y < area.bottom; ++y) {
-        for (int x = area.left; x < area.right; ++x) {
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        for (int x = area.Left; x < area.Right; ++x) {
             pixels.push_back(surface.At(x, y));
         }
     }
@@ -86,8 +86,8 @@ TEST_F(PresentTest, OnlyTheDirtyAreaIsCopied) {
     host_->Present(opened_.window, second, dirty);
 
     std::vector<Pixel> expected = PixelsOf(first, All(client_));
-    for (int y = dirty.top; y < dirty.bottom; ++y) {
-        for (int x = dirty.left; x < dirty.right; ++x) {
+    for (int y = dirty.Top; y < dirty.Bottom; ++y) {
+        for (int x = dirty.Left; x < dirty.Right; ++x) {
             expected[static_cast<std::size_t>(y * client_.width + x)] = 0x123456;
         }
     }
@@ -105,8 +105,8 @@ TEST_F(PresentTest, OnlyTheDirtyAreaIsCopied) {
 TEST_F(PresentTest, EveryPictureOfASeriesIsShownWhole) {
     const auto withCells = [](Surface picture, const std::vector<Point>& cells, Pixel colour) {
         for (const Point cell : cells) {
-            for (int y = cell.y; y < cell.y + 10; ++y) {
-                for (int x = cell.x; x < cell.x + 10; ++x) {
+            for (int y = cell.Y; y < cell.Y + 10; ++y) {
+                for (int x = cell.X; x < cell.X + 10; ++x) {
                     picture.Row(y)[x] = colour;
                 }
             }
@@ -170,7 +170,7 @@ TEST_F(PresentTest, ExposedWindowIsReportedAndRepaintedWhole) {
     host_->Present(opened_.window, picture, All(client_));
     const Rect onScreen = x_.Bounds(opened_.client);
     const XWindow cover = x_.CreateWindow(
-        {onScreen.left + 20, onScreen.top + 20, onScreen.left + 200, onScreen.top + 150}, "Cover",
+        {onScreen.Left + 20, onScreen.Top + 20, onScreen.Left + 200, onScreen.Top + 150}, "Cover",
         true);
     x_.Map(cover);
     x_.Unmap(cover);

@@ -13,8 +13,8 @@ namespace {
 using namespace winsys;
 
 Rect Inside(Rect outer, Margins frame) {
-    return {outer.left + frame.left, outer.top + frame.top, outer.right - frame.right,
-            outer.bottom - frame.bottom};
+    return {outer.Left + frame.left, outer.Top + frame.top, outer.Right - frame.right,
+            outer.Bottom - frame.bottom};
 }
 
 Margins NetFrameExtents(const XDisplay& x, XWindow client) {

@@ -22,8 +22,8 @@ TEST_F(WestonTest, FirstPictureFillsAClientAreaOfTheFormsSize) {
     int strays = 0;
     for (int y = 0; y < client_.Height(); ++y) {
         for (int x = 0; x < client_.Width(); ++x) {
-            const bool onBoard = x >= kBoardCorner.x && x < kBoardCorner.x + kBoardWidth &&
-                                 y >= kBoardCorner.y && y < kBoardCorner.y + kBoardHeight;
+            const bool onBoard = x >= kBoardCorner.X && x < kBoardCorner.X + kBoardWidth &&
+                                 y >= kBoardCorner.Y && y < kBoardCorner.Y + kBoardHeight;
             if (!onBoard &&
                 client[static_cast<std::size_t>(y * client_.Width() + x)] != kButtonFace) {
                 ++strays;

@@ -99,7 +99,7 @@ void WestonTest::SetUp() {
     // beneath, so it rests on the output's last pixel, where little of it shows, but to click.
     x_->Focus(output_);
     const winsys::Size screen = x_->ScreenSize();
-    ASSERT_TRUE(bounds.right < screen.width && bounds.bottom < screen.height)
+    ASSERT_TRUE(bounds.Right < screen.width && bounds.Bottom < screen.height)
         << "weston's output reaches the X screen's bottom right corner: the pointer cannot leave "
            "the output there to enter it again";
     pointerRest_ = {outputSize_.width - 1, outputSize_.height - 1};
@@ -143,8 +143,8 @@ void WestonTest::StartGame(const std::vector<std::string>& environment) {
             for (int x = 0; x < outputSize_.width; ++x) {
                 const std::uint32_t pixel =
                     output[static_cast<std::size_t>(y * outputSize_.width + x)];
-                const bool underPointer = x >= pointer.left && x < pointer.right &&
-                                          y >= pointer.top && y < pointer.bottom;
+                const bool underPointer = x >= pointer.Left && x < pointer.Right &&
+                                          y >= pointer.Top && y < pointer.Bottom;
                 if (pixel == background_ || underPointer) {
                     continue;
                 }
@@ -182,9 +182,9 @@ void WestonTest::StartGame(const std::vector<std::string>& environment) {
             }
             found = FindClient(GrabOutput(), outputSize_);
             return found && ShowsAGame(x_->Grab(
-                                output_, {found->left + kBoardCorner.x, found->top + kBoardCorner.y,
-                                          found->left + kBoardCorner.x + kBoardWidth,
-                                          found->top + kBoardCorner.y + kBoardHeight}));
+                                output_, {found->Left + kBoardCorner.X, found->Top + kBoardCorner.Y,
+                                          found->Left + kBoardCorner.X + kBoardWidth,
+                                          found->Top + kBoardCorner.Y + kBoardHeight}));
         },
         kStartUpPatience);
     ASSERT_FALSE(game_->HasExited())
@@ -224,14 +224,14 @@ Pixels WestonTest::GrabClient() const {
 }
 
 Pixels WestonTest::GrabBoard() const {
-    const int left = client_.left + kBoardCorner.x;
-    const int top = client_.top + kBoardCorner.y;
+    const int left = client_.Left + kBoardCorner.X;
+    const int top = client_.Top + kBoardCorner.Y;
     return x_->Grab(output_, {left, top, left + kBoardWidth, top + kBoardHeight});
 }
 
 void WestonTest::ClickAt(winsys::Point point) {
     const winsys::Rect bounds = x_->Bounds(output_);
-    x_->MoveMouse(bounds.left + point.x, bounds.top + point.y);
+    x_->MoveMouse(bounds.Left + point.X, bounds.Top + point.Y);
     x_->Button(1, true);
     x_->Button(1, false);
     MovePointerAway();
@@ -240,7 +240,7 @@ void WestonTest::ClickAt(winsys::Point point) {
 void WestonTest::ClickCloseBox() {
     // The title bar is 24 pixels high, right above the client area; its boxes are 32 pixels
     // wide, the close box last.
-    ClickAt({client_.right - 16, client_.top - 12});
+    ClickAt({client_.Right - 16, client_.Top - 12});
 }
 
 void WestonTest::MovePointerAway() {
@@ -251,15 +251,15 @@ void WestonTest::MovePointerAway() {
     // pointer, puts its pointer at the output's origin instead, and the moves after it keep that
     // offset. So the pointer leaves the output, past its bottom right corner, and enters it again
     // at its resting place.
-    x_->MoveMouse(bounds.right, bounds.bottom);
-    x_->MoveMouse(bounds.left + pointerRest_.x, bounds.top + pointerRest_.y);
+    x_->MoveMouse(bounds.Right, bounds.Bottom);
+    x_->MoveMouse(bounds.Left + pointerRest_.X, bounds.Top + pointerRest_.Y);
 }
 
 winsys::Rect WestonTest::PointerArea() const {
     // The pointer's picture reaches a few pixels either way of the point it rests on.
     constexpr int kReach = 32;
-    return winsys::Intersect({pointerRest_.x - kReach, pointerRest_.y - kReach,
-                              pointerRest_.x + kReach, pointerRest_.y + kReach},
+    return winsys::Intersect({pointerRest_.X - kReach, pointerRest_.Y - kReach,
+                              pointerRest_.X + kReach, pointerRest_.Y + kReach},
                              {0, 0, outputSize_.width, outputSize_.height});
 }
 

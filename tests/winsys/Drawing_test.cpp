@@ -83,7 +83,7 @@ void Prepare(const Target& target, Surface& surface, DeviceContext& dc) {
 // Whether the context may write the surface pixel (sx, sy), and its position in the context.
 bool Writable(const Target& target, std::int64_t sx, std::int64_t sy) {
     const Rect clip = target.clip.value_or(Rect{kMin, kMin, kMax, kMax});
-    return sx >= clip.left && sx < clip.right && sy >= clip.top && sy < clip.bottom;
+    return sx >= clip.Left && sx < clip.Right && sy >= clip.Top && sy < clip.Bottom;
 }
 
 ::testing::AssertionResult SamePixels(const Surface& actual, const Surface& expected) {
@@ -107,7 +107,7 @@ Surface Expected(const Target& target, Rule rule) {
         for (std::int32_t sx = 0; sx < target.width; ++sx) {
             if (Writable(target, sx, sy)) {
                 const std::optional<Pixel> p =
-                    rule(std::int64_t{sx} - target.origin.x, std::int64_t{sy} - target.origin.y);
+                    rule(std::int64_t{sx} - target.origin.X, std::int64_t{sy} - target.origin.Y);
                 if (p) {
                     expected.Row(sy)[sx] = *p;
                 }
@@ -118,12 +118,12 @@ Surface Expected(const Target& target, Rule rule) {
 }
 
 bool Inside(const Rect& r, std::int64_t x, std::int64_t y) {
-    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    return x >= r.Left && x < r.Right && y >= r.Top && y < r.Bottom;
 }
 
 std::string Describe(const Rect& r) {
-    return "rect " + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " +
-           std::to_string(r.right) + ", " + std::to_string(r.bottom);
+    return "rect " + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ", " +
+           std::to_string(r.Right) + ", " + std::to_string(r.Bottom);
 }
 
 TEST(FillRect, PaintsTheLeftColumnAndTopRowButNotTheRightColumnAndBottomRow) {
@@ -230,8 +230,8 @@ TEST(Rectangle, IsClippedForEveryTargetRectangleAndPen) {
                     if (!Inside(rect, x, y)) {
                         return std::optional<Pixel>();
                     }
-                    const bool ring = x < rect.left + w || x >= rect.right - w ||
-                                      y < rect.top + w || y >= rect.bottom - w;
+                    const bool ring = x < rect.Left + w || x >= rect.Right - w ||
+                                      y < rect.Top + w || y >= rect.Bottom - w;
                     return ring ? style.pen : style.brush;
                 });
                 EXPECT_TRUE(SamePixels(surface, expected));
@@ -251,22 +251,22 @@ TEST(Pixels, AreWrittenAndReadOnlyInsideTheClip) {
                             {kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {-9, -7}, {-10, -8}};
     for (const Target& target : kTargets) {
         for (const Point& p : points) {
-            SCOPED_TRACE(std::string(target.name) + ", point " + std::to_string(p.x) + ", " +
-                         std::to_string(p.y));
+            SCOPED_TRACE(std::string(target.name) + ", point " + std::to_string(p.X) + ", " +
+                         std::to_string(p.Y));
             Surface surface;
             DeviceContext dc;
             Prepare(target, surface, dc);
-            SetPixel(dc, p.x, p.y, kPen);
+            SetPixel(dc, p.X, p.Y, kPen);
             bool visible = false;
             const Surface expected = Expected(target, [&](std::int64_t x, std::int64_t y) {
-                if (x == p.x && y == p.y) {
+                if (x == p.X && y == p.Y) {
                     visible = true;
                     return std::optional<Pixel>(kPen);
                 }
                 return std::optional<Pixel>();
             });
             EXPECT_TRUE(SamePixels(surface, expected));
-            EXPECT_EQ(GetPixel(dc, p.x, p.y), visible ? std::optional<Pixel>(kPen) : std::nullopt);
+            EXPECT_EQ(GetPixel(dc, p.X, p.Y), visible ? std::optional<Pixel>(kPen) : std::nullopt);
         }
     }
 }
@@ -296,14 +296,14 @@ TEST(BitBlt, CopiesTheExistingPartOfTheSourceClippedToTheContext) {
         for (const Rect& part : parts) {
             for (const Point& to : points) {
                 SCOPED_TRACE(std::string(target.name) + ", part " + Describe(part) + ", to " +
-                             std::to_string(to.x) + ", " + std::to_string(to.y));
+                             std::to_string(to.X) + ", " + std::to_string(to.Y));
                 Surface surface;
                 DeviceContext dc;
                 Prepare(target, surface, dc);
                 BitBlt(dc, to, source, part);
                 const Surface expected = Expected(target, [&](std::int64_t x, std::int64_t y) {
-                    const std::int64_t sx = x - to.x + part.left;
-                    const std::int64_t sy = y - to.y + part.top;
+                    const std::int64_t sx = x - to.X + part.Left;
+                    const std::int64_t sy = y - to.Y + part.Top;
                     if (Inside(part, sx, sy) && sx >= 0 && sx < source.Width() && sy >= 0 &&
                         sy < source.Height()) {
                         return std::optional<Pixel>(source.At(static_cast<std::int32_t>(sx),
@@ -324,10 +324,10 @@ TEST(BitBlt, WithinOneSurfaceCopiesAsIfFromAnUntouchedCopy) {
             Surface surface = Numbered(8, 6);
             const Surface original = surface;
             const Rect part{2, 2, 6, 4};
-            BitBlt(DeviceContext(surface), Point{part.left + dx, part.top + dy}, surface, part);
+            BitBlt(DeviceContext(surface), Point{part.Left + dx, part.Top + dy}, surface, part);
             Surface expected = original;
-            for (std::int32_t y = part.top; y < part.bottom; ++y) {
-                for (std::int32_t x = part.left; x < part.right; ++x) {
+            for (std::int32_t y = part.Top; y < part.Bottom; ++y) {
+                for (std::int32_t x = part.Left; x < part.Right; ++x) {
                     expected.Row(y + dy)[x + dx] = original.At(x, y);
                 }
             }
@@ -403,10 +403,10 @@ TEST(DeviceContext, ChildMovesTheOriginAndNarrowsTheClip) {
         EXPECT_TRUE(SamePixels(surface, expected));
 
         surface.Reset(12, 10, kGuard);
-        SetPixel(child, c.probe.x, c.probe.y, kPen);
+        SetPixel(child, c.probe.X, c.probe.Y, kPen);
         expected.Reset(12, 10, kGuard);
         if (c.landing) {
-            expected.Row(c.landing->y)[c.landing->x] = kPen;
+            expected.Row(c.landing->Y)[c.landing->X] = kPen;
         }
         EXPECT_TRUE(SamePixels(surface, expected));
     }

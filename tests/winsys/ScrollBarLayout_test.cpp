@@ -38,7 +38,7 @@ struct Along {
 };
 
 Along AlongBar(const Rect& r, bool horizontal) {
-    return horizontal ? Along{r.left, r.right} : Along{r.top, r.bottom};
+    return horizontal ? Along{r.Left, r.Right} : Along{r.Top, r.Bottom};
 }
 
 TEST(ScrollBarLayout, PartsFollowEachOtherInsideTheBarWhateverItsLength) {

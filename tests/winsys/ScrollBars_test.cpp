@@ -132,9 +132,9 @@ protected:
         };
         const Surface& shown = host.Window(window).presented;
         std::string art;
-        for (std::int32_t y = area.top; y < area.bottom; ++y) {
+        for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
             art += '\n';
-            for (std::int32_t x = area.left; x < area.right; ++x) {
+            for (std::int32_t x = area.Left; x < area.Right; ++x) {
                 const auto letter = letters.find(shown.At(x, y));
                 art += letter == letters.end() ? '?' : letter->second;
             }
@@ -176,7 +176,7 @@ constexpr Rect kLeftButton{0, 134, 16, 150};
 constexpr Rect kRightButton{168, 134, 184, 150};
 
 Point Middle(const Rect& r) {
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
 }
 
 TEST_F(ScrollBars, ButtonsAreRaisedWithABlackArrowPointingTheirWay) {
@@ -235,7 +235,7 @@ TEST_F(ScrollBars, APressedButtonIsSunkenWithItsArrowMovedUntilReleased) {
     Mouse(MouseAction::Move, {150, 60});
     Pump();
     EXPECT_EQ(Art(kDownButton), raised);
-    Mouse(MouseAction::Move, {kDownButton.left + 1, kDownButton.bottom - 1});
+    Mouse(MouseAction::Move, {kDownButton.Left + 1, kDownButton.Bottom - 1});
     Pump();
     EXPECT_EQ(Art(kDownButton), sunken);
 
@@ -248,25 +248,25 @@ TEST_F(ScrollBars, ABarWithNothingToScrollHasGreyedArrowsNoThumbAndTakesNoClicks
     Show(ScrollBar::Vertical, {0, 149, 150, 0});  // the whole range shows
     const Rect bar{184, 0, 200, 150};
     EXPECT_EQ(
-        Art({bar.left, 0, bar.right, 16}),
+        Art({bar.Left, 0, bar.Right, 16}),
         Lines({"...............D", ".HHHHHHHHHHHHHsD", ".H............sD", ".H............sD",
                ".H............sD", ".H............sD", ".H.....s......sD", ".H....sss.....sD",
                ".H...sssss....sD", ".H..sssssss...sD", ".H...HHHHHHH..sD", ".H............sD",
                ".H............sD", ".H............sD", ".ssssssssssssssD", "DDDDDDDDDDDDDDDD"}));
     EXPECT_EQ(
-        Art({bar.left, 134, bar.right, 150}),
+        Art({bar.Left, 134, bar.Right, 150}),
         Lines({"...............D", ".HHHHHHHHHHHHHsD", ".H............sD", ".H............sD",
                ".H............sD", ".H............sD", ".H..sssssss...sD", ".H...sssssHH..sD",
                ".H....sssHH...sD", ".H.....sHH....sD", ".H......H.....sD", ".H............sD",
                ".H............sD", ".H............sD", ".ssssssssssssssD", "DDDDDDDDDDDDDDDD"}));
-    EXPECT_EQ(Art({bar.left, 16, bar.right, 134}), Filled(16, 118, '-'));
+    EXPECT_EQ(Art({bar.Left, 16, bar.Right, 134}), Filled(16, 118, '-'));
 
     for (const Point at : {Point{192, 8}, Point{192, 60}, Point{192, 140}}) {
         Mouse(MouseAction::Press, at);
         Mouse(MouseAction::Release, at);
     }
     EXPECT_EQ(Taken(), Requests{});
-    EXPECT_EQ(Art({bar.left, 134, bar.right, 150}).find('#'), std::string::npos);
+    EXPECT_EQ(Art({bar.Left, 134, bar.Right, 150}).find('#'), std::string::npos);
 }
 
 // Down the middle of the vertical bar, alone beside a 184-pixel-wide client area: 150 pixels
@@ -484,7 +484,7 @@ TEST_F(ScrollBars, TheDraggedThumbFollowsTheMouseAndKeepsItsPositionWhereItWasTa
     const Point grip{192, thumbTop + 3};
 
     Mouse(MouseAction::Press, grip);
-    Mouse(MouseAction::Move, {grip.x, grip.y + 1});
+    Mouse(MouseAction::Move, {grip.X, grip.Y + 1});
     Mouse(MouseAction::Move, grip);
     Mouse(MouseAction::Release, grip);
     EXPECT_EQ(Taken(), (Requests{{ScrollBar::Vertical, SB_THUMBTRACK, 459},
@@ -495,10 +495,10 @@ TEST_F(ScrollBars, TheDraggedThumbFollowsTheMouseAndKeepsItsPositionWhereItWasTa
     // Dragged 10 pixels down, the thumb is drawn 10 pixels lower; far beyond the track, it stops
     // at the end.
     Mouse(MouseAction::Press, grip);
-    Mouse(MouseAction::Move, {grip.x + 30, grip.y + 10});
+    Mouse(MouseAction::Move, {grip.X + 30, grip.Y + 10});
     Pump();
     EXPECT_EQ(Art({192, thumbTop + 9, 193, thumbTop + 11}), Lines({"-", "."}));
-    Mouse(MouseAction::Release, {grip.x, 1000});
+    Mouse(MouseAction::Release, {grip.X, 1000});
     EXPECT_EQ(Taken(), (Requests{{ScrollBar::Vertical, SB_THUMBTRACK, 540},
                                  {ScrollBar::Vertical, SB_THUMBPOSITION, 990},
                                  {ScrollBar::Vertical, SB_ENDSCROLL, 0}}));

@@ -444,16 +444,16 @@ TEST_F(WindowSystemTest, ScrollBarsTakeRoomAndTurnClicksIntoScrollRequests) {
     system.ShowScrollBar(top, ScrollBar::Vertical, true);
     system.SetScrollInfo(top, ScrollBar::Vertical, {0, 239, 100, 0});
     const Rect narrowed = system.GetClientRect(top);
-    EXPECT_EQ(narrowed.right, full.right - GetSystemMetrics(SM_CXVSCROLL));
-    EXPECT_EQ(narrowed.bottom, full.bottom);
+    EXPECT_EQ(narrowed.Right, full.Right - GetSystemMetrics(SM_CXVSCROLL));
+    EXPECT_EQ(narrowed.Bottom, full.Bottom);
     Pump();
     handler.received.clear();
 
-    const std::int32_t barX = narrowed.right + 3;
-    host.Mouse(host.LastWindow(), MouseAction::Press, {barX, full.bottom - 3});  // lower arrow
-    host.Mouse(host.LastWindow(), MouseAction::Release, {barX, full.bottom - 3});
-    host.Mouse(host.LastWindow(), MouseAction::Press, {barX, full.bottom - 25});  // below thumb
-    host.Mouse(host.LastWindow(), MouseAction::Release, {barX, full.bottom - 25});
+    const std::int32_t barX = narrowed.Right + 3;
+    host.Mouse(host.LastWindow(), MouseAction::Press, {barX, full.Bottom - 3});  // lower arrow
+    host.Mouse(host.LastWindow(), MouseAction::Release, {barX, full.Bottom - 3});
+    host.Mouse(host.LastWindow(), MouseAction::Press, {barX, full.Bottom - 25});  // below thumb
+    host.Mouse(host.LastWindow(), MouseAction::Release, {barX, full.Bottom - 25});
     Pump();
     std::vector<UINT> codes;
     for (const MSG& msg : handler.received) {

@@ -3,7 +3,7 @@
 namespace winsys {
 
 void PrintTo(const Rect& rect, std::ostream* out) {
-    *out << "(" << rect.left << ", " << rect.top << ") " << rect.Width() << " x " << rect.Height();
+    *out << "(" << rect.Left << ", " << rect.Top << ") " << rect.Width() << " x " << rect.Height();
 }
 
 void PrintTo(const Margins& margins, std::ostream* out) {

@@ -172,8 +172,8 @@ winsys::Rect XDisplay::OuterBounds(XWindow window) const {
     }
     const winsys::Rect inside = Bounds(window);
     const int border = attributes.border_width;
-    return {inside.left - border, inside.top - border, inside.right + border,
-            inside.bottom + border};
+    return {inside.Left - border, inside.Top - border, inside.Right + border,
+            inside.Bottom + border};
 }
 
 bool XDisplay::IsShown(XWindow window) const {
@@ -252,7 +252,7 @@ bool XDisplay::IsInside(XWindow window, XWindow ancestor) const {
 
 Pixels XDisplay::Grab(XWindow window, winsys::Rect area) const {
     XImage* image =
-        XGetImage(display_, window, area.left, area.top, static_cast<unsigned>(area.Width()),
+        XGetImage(display_, window, area.Left, area.Top, static_cast<unsigned>(area.Width()),
                   static_cast<unsigned>(area.Height()), AllPlanes, ZPixmap);
     if (image == nullptr) {
         return {};
@@ -417,15 +417,15 @@ XWindow XDisplay::CreateWindow(winsys::Rect bounds, const std::string& name,
     attributes.override_redirect = overrideRedirect ? True : False;
     attributes.background_pixel = BlackPixel(display_, DefaultScreen(display_));
     const XWindow window = XCreateWindow(
-        display_, DefaultRootWindow(display_), bounds.left, bounds.top,
+        display_, DefaultRootWindow(display_), bounds.Left, bounds.Top,
         static_cast<unsigned>(bounds.Width()), static_cast<unsigned>(bounds.Height()), 0,
         CopyFromParent, InputOutput, nullptr, CWOverrideRedirect | CWBackPixel, &attributes);
     XStoreName(display_, window, name.c_str());
     // Asked for by the user, so a window manager puts it where it asks and not where it likes.
     XSizeHints hints{};
     hints.flags = USPosition | USSize;
-    hints.x = bounds.left;
-    hints.y = bounds.top;
+    hints.x = bounds.Left;
+    hints.y = bounds.Top;
     hints.width = bounds.Width();
     hints.height = bounds.Height();
     XSetWMNormalHints(display_, window, &hints);

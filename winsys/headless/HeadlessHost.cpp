@@ -96,9 +96,9 @@ void HeadlessHost::CatchUp(WindowRecord& record) {
         record.presented = *source;
         return;
     }
-    for (std::int32_t y = dirty.top; y < dirty.bottom; ++y) {
-        std::copy(source->Row(y) + dirty.left, source->Row(y) + dirty.right,
-                  record.presented.Row(y) + dirty.left);
+    for (std::int32_t y = dirty.Top; y < dirty.Bottom; ++y) {
+        std::copy(source->Row(y) + dirty.Left, source->Row(y) + dirty.Right,
+                  record.presented.Row(y) + dirty.Left);
     }
 }
 

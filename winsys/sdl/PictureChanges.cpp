@@ -12,10 +12,10 @@ std::vector<Rect> CopyChanges(const Surface& picture, Rect area, void* shown, st
     }
     bool open = false;  // the last band reaches the row above
     auto* shownRows = static_cast<unsigned char*>(shown);
-    for (int y = area.top; y < area.bottom; ++y) {
-        const Pixel* from = picture.Row(y) + area.left;
+    for (int y = area.Top; y < area.Bottom; ++y) {
+        const Pixel* from = picture.Row(y) + area.Left;
         auto* to =
-            reinterpret_cast<Pixel*>(shownRows + static_cast<std::size_t>(y) * pitch) + area.left;
+            reinterpret_cast<Pixel*>(shownRows + static_cast<std::size_t>(y) * pitch) + area.Left;
         const auto width = static_cast<std::size_t>(area.Width());
         if (std::memcmp(from, to, width * sizeof(Pixel)) == 0) {
             open = false;
@@ -30,13 +30,13 @@ std::vector<Rect> CopyChanges(const Surface& picture, Rect area, void* shown, st
             --last;
         }
         std::memcpy(to + first, from + first, (last - first + 1) * sizeof(Pixel));
-        const int left = area.left + static_cast<int>(first);
-        const int right = area.left + static_cast<int>(last) + 1;
+        const int left = area.Left + static_cast<int>(first);
+        const int right = area.Left + static_cast<int>(last) + 1;
         if (open) {
             Rect& band = bands.back();
-            band.left = std::min(band.left, left);
-            band.right = std::max(band.right, right);
-            band.bottom = y + 1;
+            band.Left = std::min(band.Left, left);
+            band.Right = std::max(band.Right, right);
+            band.Bottom = y + 1;
         } else {
             bands.push_back(Rect{left, y, right, y + 1});
             open = true;

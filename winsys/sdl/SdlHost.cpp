@@ -347,7 +347,7 @@ std::optional<HostEvent> SdlHost::NextEvent() {
 HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     const Uint32 flags = SDL_WINDOW_HIDDEN | (params.sizeable ? SDL_WINDOW_RESIZABLE : 0);
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> made(
-        SDL_CreateWindow(params.caption.c_str(), params.bounds.left, params.bounds.top,
+        SDL_CreateWindow(params.caption.c_str(), params.bounds.Left, params.bounds.Top,
                          std::max(1, params.bounds.Width()), std::max(1, params.bounds.Height()),
                          flags),
         SDL_DestroyWindow);
@@ -425,8 +425,8 @@ void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
     SizeClient(window, ClientSize(outer, window.frameGuess));
     window.shown = nullptr;
     // SDL places the client area.
-    SDL_SetWindowPosition(window.sdl, outer.left + window.frameGuess.left,
-                          outer.top + window.frameGuess.top);
+    SDL_SetWindowPosition(window.sdl, outer.Left + window.frameGuess.left,
+                          outer.Top + window.frameGuess.top);
 }
 
 void SdlHost::SetCaption(HostWindow handle, std::string_view caption) {
@@ -468,10 +468,10 @@ void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
             CopyChanges(surface, area, target->pixels, static_cast<std::size_t>(target->pitch));
     } else {
         auto* destination = static_cast<Uint8*>(target->pixels) +
-                            static_cast<std::ptrdiff_t>(area.top) * target->pitch +
-                            static_cast<std::ptrdiff_t>(area.left) * target->format->BytesPerPixel;
+                            static_cast<std::ptrdiff_t>(area.Top) * target->pitch +
+                            static_cast<std::ptrdiff_t>(area.Left) * target->format->BytesPerPixel;
         converted = SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888,
-                                      surface.Row(area.top) + area.left,
+                                      surface.Row(area.Top) + area.Left,
                                       surface.Width() * static_cast<int>(sizeof(Pixel)),
                                       target->format->format, destination, target->pitch);
     }
@@ -492,7 +492,7 @@ void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
     if (!sent && !changed.empty()) {
         std::vector<SDL_Rect> rects;
         for (const Rect& rect : changed) {
-            rects.push_back(SDL_Rect{rect.left, rect.top, rect.Width(), rect.Height()});
+            rects.push_back(SDL_Rect{rect.Left, rect.Top, rect.Width(), rect.Height()});
         }
         if (SDL_UpdateWindowSurfaceRects(window.sdl, rects.data(),
                                          static_cast<int>(rects.size())) != 0) {

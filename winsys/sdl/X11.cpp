@@ -290,7 +290,7 @@ bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, in
         const bool ownGc = DefaultDepth(display, screen) != kDepth;
         GC gc = ownGc ? XCreateGC(display, handle->window, 0, nullptr) : DefaultGC(display, screen);
         for (const Rect& area : areas) {
-            XPutImage(display, handle->window, gc, image, area.left, area.top, area.left, area.top,
+            XPutImage(display, handle->window, gc, image, area.Left, area.Top, area.Left, area.Top,
                       static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
         }
         if (ownGc) {

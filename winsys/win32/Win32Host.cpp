@@ -453,7 +453,7 @@ HostWindow Win32Host::CreateWindow(const HostWindowParams& params) {
     const ::HWND owner = state_->EnsureApplicationWindow(params);
     const ::HWND hwnd =
         CreateWindowExW(0, kWindowClass, Widen(params.caption).c_str(), StyleFor(params),
-                        params.bounds.left, params.bounds.top, params.bounds.Width(),
+                        params.bounds.Left, params.bounds.Top, params.bounds.Width(),
                         params.bounds.Height(), owner, nullptr, state_->instance, state_.get());
     if (hwnd == nullptr) {
         throw std::runtime_error("a window cannot be made: " + LastError());
@@ -502,7 +502,7 @@ void Win32Host::ShowWindow(HostWindow window, ShowState state) {
 }
 
 void Win32Host::SetWindowBounds(HostWindow window, Rect outer) {
-    SetWindowPos(state_->Find(window).hwnd, nullptr, outer.left, outer.top, outer.Width(),
+    SetWindowPos(state_->Find(window).hwnd, nullptr, outer.Left, outer.Top, outer.Width(),
                  outer.Height(), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -538,9 +538,9 @@ void Win32Host::Present(HostWindow window, const Surface& surface, Rect dirty) {
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     const HDC dc = GetDC(hwnd);
-    SetDIBitsToDevice(dc, dirty.left, dirty.top, static_cast<DWORD>(dirty.Width()),
-                      static_cast<DWORD>(dirty.Height()), dirty.left, 0, 0,
-                      static_cast<UINT>(dirty.Height()), surface.Row(dirty.top), &info,
+    SetDIBitsToDevice(dc, dirty.Left, dirty.Top, static_cast<DWORD>(dirty.Width()),
+                      static_cast<DWORD>(dirty.Height()), dirty.Left, 0, 0,
+                      static_cast<UINT>(dirty.Height()), surface.Row(dirty.Top), &info,
                       DIB_RGB_COLORS);
     ReleaseDC(hwnd, dc);
 }

@@ -24,7 +24,7 @@ void Expect(bool Held, const std::string& What) {
 }
 
 std::string Describe(TPoint Cell) {
-    return "(" + std::to_string(Cell.x) + ", " + std::to_string(Cell.y) + ")";
+    return "(" + std::to_string(Cell.X) + ", " + std::to_string(Cell.Y) + ")";
 }
 
 void ExpectBody(const TSnake& Board, std::initializer_list<TPoint> Cells, const std::string& When) {
@@ -47,8 +47,8 @@ TColor CellColour(TSnake& Board, TPoint Cell) {
     auto* Image = dynamic_cast<TImage*>(Board.Controls(0));
     Expect(Image != nullptr, "the board holds no picture");
     const std::int32_t Middle = TSnake::CellSize / 2;
-    return Image->Picture()->Bitmap()->Canvas()->Pixels(Cell.x * TSnake::CellSize + Middle,
-                                                        Cell.y * TSnake::CellSize + Middle);
+    return Image->Picture()->Bitmap()->Canvas()->Pixels(Cell.X * TSnake::CellSize + Middle,
+                                                        Cell.Y * TSnake::CellSize + Middle);
 }
 
 // Whoever listens to the board: here, a plain object whose methods the notifications call.

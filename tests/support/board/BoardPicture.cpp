@@ -24,8 +24,8 @@ Picture Expected(const std::vector<TPoint>& Cells) {
         Set(kWidth - 1, Y);
     }
     for (const TPoint& Cell : Cells) {
-        for (std::int64_t Y = std::int64_t{Cell.y} * 10; Y < std::int64_t{Cell.y} * 10 + 10; ++Y) {
-            for (std::int64_t X = std::int64_t{Cell.x} * 10; X < std::int64_t{Cell.x} * 10 + 10;
+        for (std::int64_t Y = std::int64_t{Cell.Y} * 10; Y < std::int64_t{Cell.Y} * 10 + 10; ++Y) {
+            for (std::int64_t X = std::int64_t{Cell.X} * 10; X < std::int64_t{Cell.X} * 10 + 10;
                  ++X) {
                 Set(X, Y);
             }

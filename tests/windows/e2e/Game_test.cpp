@@ -126,8 +126,8 @@ TEST_F(WineGameTest, StartedMaximisedTheWindowOpensMaximisedWithTheBoardStillAt0
 
     // The board goes on stepping at (0, 40); above it, the window's background.
     ASSERT_TRUE(watch_.NextLeftAloneStep().has_value());
-    const Pixels strip = x_.Grab(client_, {0, 0, kBoardWidth, kBoardArea.top});
-    EXPECT_EQ(strip.size(), static_cast<std::size_t>(kBoardWidth * kBoardArea.top));
+    const Pixels strip = x_.Grab(client_, {0, 0, kBoardWidth, kBoardArea.Top});
+    EXPECT_EQ(strip.size(), static_cast<std::size_t>(kBoardWidth * kBoardArea.Top));
     EXPECT_TRUE(std::all_of(strip.begin(), strip.end(),
                             [](std::uint32_t pixel) { return pixel == kButtonFace; }));
 }

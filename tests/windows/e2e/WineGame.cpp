@@ -150,7 +150,7 @@ std::map<std::string, std::string> WineGameTest::WindowInfo(const std::string& c
 std::optional<winsys::Rect> ParseRect(const std::string& text) {
     winsys::Rect rect;
     std::istringstream in(text);
-    if (!(in >> rect.left >> rect.top >> rect.right >> rect.bottom)) {
+    if (!(in >> rect.Left >> rect.Top >> rect.Right >> rect.Bottom)) {
         return std::nullopt;
     }
     return rect;

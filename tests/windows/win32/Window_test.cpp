@@ -73,8 +73,8 @@ TEST_F(HostTest, FrameExtentsAreWhatLiesBetweenTheOuterEdgeAndTheClientArea) {
     EXPECT_EQ(frame.top + client.bottom + frame.bottom, kMainWindow.Height());
     POINT origin{0, 0};
     ClientToScreen(Native(window), &origin);
-    EXPECT_EQ(origin.x, kMainWindow.left + frame.left);
-    EXPECT_EQ(origin.y, kMainWindow.top + frame.top);
+    EXPECT_EQ(origin.x, kMainWindow.Left + frame.left);
+    EXPECT_EQ(origin.y, kMainWindow.Top + frame.top);
 }
 
 TEST_F(HostTest, ShowingMaximisedTellsTheClientSizeAndState) {
@@ -189,7 +189,7 @@ TEST_F(HostTest, APresentPutsTheChangedAreaOfTheSurfaceOnTheScreen) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const bool inside =
-                x >= dirty.left && x < dirty.right && y >= dirty.top && y < dirty.bottom;
+                x >= dirty.Left && x < dirty.Right && y >= dirty.Top && y < dirty.Bottom;
             const std::uint32_t expected = inside ? picture.At(x, y) : 0xFFFFFF;
             if (shown[static_cast<std::size_t>(y * width + x)] != expected && ++wrong <= 5) {
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
