@@ -328,7 +328,10 @@ public:
         OwnWindowWasGone = !HandleAllocated();
     }
     void Step() override {
-        ++Steps;
+        // A loop that the ending failed to end is ended here: the test fails rather than hangs.
+        if (++Steps == 100) {
+            Application->Terminate();
+        }
         TSnake::Step();
     }
     static void ResetCounts() {
@@ -359,6 +362,8 @@ protected:
     }
 };
 
+// The program is told to end while a tick is due: the loop ends before it handles the tick, and
+// the board, freed with the window, never steps again.
 TEST(MainWindowShutDown, BoardIsDestroyedOnceAfterTheWindowAndNothingStepsAfterTheLoop) {
     for (const Ending& ending : kEndings) {
         SCOPED_TRACE(ending.name);
@@ -372,9 +377,11 @@ TEST(MainWindowShutDown, BoardIsDestroyedOnceAfterTheWindowAndNothingStepsAfterT
         Application->ProcessMessages();
         ASSERT_EQ(TWatchedBoard::Steps, 1);
 
+        Host.Advance(400);
         ending.tell(Host);
-        ASSERT_TRUE(RunForAMinute(Host));
-        Host.Advance(4000);  // the loop has ended: no tick is handled any more
+        Application->Run();
+        EXPECT_TRUE(Application->Terminated());
+        EXPECT_EQ(TWatchedBoard::Steps, 1) << "the loop stepped after it was told to end";
 
         // At exit the application frees what it owns: the window, and with it the board.
         delete Form;
