@@ -18,8 +18,11 @@ namespace {
 
 // Never handed over: what the screen holds of a window until its pixels are presented.
 constexpr Pixel kNeverShown = 0xFF00FF;
-// What the window system fills a surface with before any window has painted it.
-constexpr Pixel kUnpainted = 0x000000;
+// The whole picture before the first tick: the board white, 320 x 200 at 40 pixels down, on the
+// window's background, the button face.
+constexpr Pixel kWhite = 0xFFFFFF;
+constexpr Pixel kButtonFace = 0xF0F0F0;
+constexpr Rect kBoard{0, 40, 320, 240};
 
 // The headless host, which also keeps what the screen showed after every present, copied at
 // that moment: the area handed over on top of what was there, and nothing of the old pixels
@@ -69,17 +72,23 @@ private:
     Surface screen_;
 };
 
-// How many pixels of the screen show nothing that was painted. Only the client area counts: the
-// scroll bars beside it, which the window system draws as it shows them, have black arrows.
-int UnpaintedPixels(const Surface& screen, const Rect& client) {
-    int count = 0;
+// Whether the screen shows the whole picture in the client area, naming the first few pixels
+// that differ. The scroll bars beside it are the window system's own drawing, checked elsewhere.
+::testing::AssertionResult ShowsTheWholePicture(const Surface& screen, const Rect& client) {
+    int wrong = 0;
+    auto failure = ::testing::AssertionFailure();
     for (std::int32_t y = client.Top; y < client.Bottom; ++y) {
         for (std::int32_t x = client.Left; x < client.Right; ++x) {
-            const Pixel pixel = screen.At(x, y);
-            count += pixel == kUnpainted || pixel == kNeverShown ? 1 : 0;
+            const bool onBoard =
+                x >= kBoard.Left && x < kBoard.Right && y >= kBoard.Top && y < kBoard.Bottom;
+            const Pixel expected = onBoard ? kWhite : kButtonFace;
+            if (screen.At(x, y) != expected && wrong++ < 5) {
+                failure << "\n  pixel (" << x << ", " << y << ") is " << std::hex << screen.At(x, y)
+                        << ", not " << expected << std::dec;
+            }
         }
     }
-    return count;
+    return wrong == 0 ? ::testing::AssertionSuccess() : failure << "\n  " << wrong << " wrong";
 }
 
 struct Change {
@@ -110,9 +119,8 @@ protected:
     ScreenRecorder* recorder_ = nullptr;
 };
 
-// Before its first tick the board is white and the window's background the button face, so no
-// pixel of a whole picture is black. Every picture that reaches the screen is whole: at start-up,
-// after the host lost the pixels, after the user resized the window, and when scroll bars appear.
+// Every picture that reaches the screen is whole: at start-up, after the host lost the pixels,
+// after the user resized the window, and when scroll bars appear.
 TEST_P(Frames, NoPictureReachesTheScreenBeforeAllOfItHasPainted) {
     Form1->Show();
     // The host may report the window exposed as soon as it is shown, before anything painted.
@@ -126,7 +134,7 @@ TEST_P(Frames, NoPictureReachesTheScreenBeforeAllOfItHasPainted) {
 
     const auto& screens = recorder_->screens;
     for (std::size_t i = 0; i < screens.size(); ++i) {
-        EXPECT_EQ(UnpaintedPixels(screens[i], recorder_->clients[i]), 0)
+        EXPECT_TRUE(ShowsTheWholePicture(screens[i], recorder_->clients[i]))
             << "picture " << i + 1 << " of " << screens.size() << ", " << screens[i].Width()
             << " x " << screens[i].Height();
     }
