@@ -79,9 +79,6 @@ int Occurrences(const std::string& in, const std::string& text) {
 void WestonTest::SetUp() {
     const char* display = std::getenv("WESTON_X_DISPLAY");
     if (display == nullptr || *display == '\0') {
-        if (FindProgram("weston").empty()) {
-            GTEST_SKIP() << "weston is not installed (scripts/deps installs it)";
-        }
         FAIL() << "these tests need a compositor of their own: run them through "
                   "scripts/with-wayland";
     }
