@@ -89,12 +89,14 @@ TEST_F(WineGameTest, TheEndOfTheSessionEndsTheGameOnItsOwnWithExitCode0) {
         trace.push_back(line);
     }
     int agreed = 0;
+    int told = 0;
     for (std::size_t i = 0; i < trace.size(); ++i) {
         if (trace[i].find("response WM_QUERYENDSESSION") != std::string::npos &&
             trace[i].ends_with("lresult 1")) {
             ++agreed;
         }
         if (trace[i].find("response WM_ENDSESSION") != std::string::npos) {
+            ++told;
             EXPECT_TRUE(i + 1 < trace.size() &&
                         trace[i + 1].find("window was destroyed") != std::string::npos)
                 << "the game took WM_ENDSESSION instead of ending on its own:\n"
@@ -102,6 +104,7 @@ TEST_F(WineGameTest, TheEndOfTheSessionEndsTheGameOnItsOwnWithExitCode0) {
         }
     }
     EXPECT_GE(agreed, 1) << Output(said);
+    EXPECT_GE(told, 1) << "no window was told the session ends:\n" << Output(said);
 }
 
 // `start /max` starts a program with the show-maximised command.
