@@ -22,7 +22,7 @@ endif()
 configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/SnakeBoardConfig.cmake.in
                               ${package_build_dir}/SnakeBoardConfig.cmake
                               INSTALL_DESTINATION ${package_dir} NO_SET_AND_CHECK_MACRO)
-# 1.x serves whoever asks for 1.0 up to the installed version; 2.0 will not.
+# 2.x serves whoever asks for 2.0 up to the installed version; 1.0 and 3.0 will not.
 write_basic_package_version_file(${package_build_dir}/SnakeBoardConfigVersion.cmake
                                  COMPATIBILITY SameMajorVersion)
 install(FILES ${package_build_dir}/SnakeBoardConfig.cmake

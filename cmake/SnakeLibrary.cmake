@@ -14,7 +14,7 @@ if(SNAKE_PRECOMPILED_HEADERS)
 endif()
 
 # A library that other programs may use: static unless BUILD_SHARED_LIBS is on. It is installed
-# as libsnake-NAME (a shared one as libsnake-NAME.so.1.0.0 with the SONAME libsnake-NAME.so.1)
+# as libsnake-NAME (a shared one as libsnake-NAME.so.2.0.0 with the SONAME libsnake-NAME.so.2)
 # and known as SnakeBoard::NAME, inside this project too. Its code is built with hidden
 # visibility, so that a shared build offers only what the headers mark with SNAKE_EXPORT.
 # EXPORT_SET names the file of the CMake package that brings the target in.
