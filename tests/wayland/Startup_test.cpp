@@ -1,14 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "WestonTest.h"
 
 namespace waylandtest {
 namespace {
-
-using testing::HasSubstr;
 
 // The first picture is the whole client area: the form's colour, and the board at its place,
 // white until the first tick. With no frame told of, the client has the form's whole size.
@@ -33,15 +36,46 @@ TEST_F(WestonTest, FirstPictureFillsAClientAreaOfTheFormsSize) {
     EXPECT_EQ(strays, 0) << "pixels of the client area outside the board not of the form's colour";
 }
 
-// What the game asks of the compositor, as the Wayland library logs it: the caption as the
-// window's title, and the desktop entry's name as its app ID, by which the desktop finds the
-// entry's name and icon.
+// The titles and app IDs that each client gave its windows, as weston's log of the protocol
+// records the requests it received, from `offset` on: "[time][proto] client 0x55... rq
+// xdg_toplevel@35.set_title("Form1")".
+struct Named {
+    std::map<std::string, std::vector<std::string>> titles, appIds;  // by client
+};
+Named WindowNames(const std::string& log, std::size_t offset) {
+    static const std::regex request(
+        R"re(\[proto\] client (\S+) rq xdg_toplevel@\d+\.(set_title|set_app_id)\("(.*)"\))re");
+    Named named;
+    std::istringstream lines(log.substr(std::min(offset, log.size())));
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch match;
+        if (std::regex_search(line, match, request)) {
+            (match[2] == "set_title" ? named.titles : named.appIds)[match[1]].push_back(match[3]);
+        }
+    }
+    return named;
+}
+
+// What the compositor received from the game: the caption as the window's title, and the
+// desktop entry's name as its app ID, by which the desktop finds the entry's name and icon.
 TEST_F(WestonTest, WindowHasTheFormsCaptionAndTheDesktopEntrysAppId) {
-    ASSERT_NO_FATAL_FAILURE(StartGame({"WAYLAND_DEBUG=client"}));
-    const std::string log = ReadFile(Scratch("game"));
-    EXPECT_THAT(log, HasSubstr(".set_title(\"Form1\")"));
-    EXPECT_THAT(log, HasSubstr(".set_app_id(\"" SNAKE_APP_ID "\")"));
-    EXPECT_EQ(Occurrences(log, ".set_app_id("), 1) << "the app ID changed after it was set";
+    const char* logFile = std::getenv("WESTON_LOG");
+    ASSERT_NE(logFile, nullptr) << "scripts/with-wayland names no log of weston's";
+    const std::size_t before = ReadFile(logFile).size();
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+
+    // The game's window is on the output: weston has had its names since before its first frame.
+    Named named = WindowNames(ReadFile(logFile), before);
+    std::vector<std::string> games;
+    for (const auto& [client, appIds] : named.appIds) {
+        if (std::find(appIds.begin(), appIds.end(), SNAKE_APP_ID) != appIds.end()) {
+            games.push_back(client);
+        }
+    }
+    ASSERT_EQ(games.size(), 1u) << "clients that gave the app ID " SNAKE_APP_ID;
+    EXPECT_THAT(named.appIds.at(games[0]), testing::ElementsAre(SNAKE_APP_ID))
+        << "the app ID changed after it was set";
+    EXPECT_THAT(named.titles[games[0]], testing::Contains("Form1"));
 }
 
 // The functions that the game's own code, not SDL's, took from a library, one line each, as
