@@ -9,6 +9,7 @@
 #include "snake/vcl/Application.h"
 #include "snake/vcl/PublishedTable.h"
 #include "snake/winsys/WindowSystem.h"
+#include "support/app/MainIcon.h"
 #include "support/board/ProcessState.h"
 #include "support/winsys/TimerHog.h"
 
@@ -61,6 +62,9 @@ TEST_F(MainWindow, OpensWithTheDescribedFrameCaptionTitleAndIcon) {
     ASSERT_NE(Application->Icon(), nullptr);
     EXPECT_EQ(Application->Icon()->Width(), 32);
     EXPECT_EQ(Application->Icon()->Height(), 32);
+    for (const auto& pixel : testing_support::kMainIconPixels) {
+        EXPECT_EQ(Application->Icon()->At(pixel.x, pixel.y), pixel.rgb) << pixel.what;
+    }
 }
 
 TEST_F(MainWindow, DescriptionAndDefaultsAreInForce) {

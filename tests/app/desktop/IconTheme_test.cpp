@@ -7,6 +7,7 @@
 
 #include "PictureFiles.h"
 #include "snake/desktop/IconDesign.h"
+#include "support/app/MainIcon.h"
 
 namespace {
 
@@ -42,6 +43,18 @@ TEST_F(IconTheme, HasASquarePngAtEverySize) {
 TEST_F(IconTheme, ThirtyTwoIsTheProgramsOwnIconPixelForPixel) {
     ASSERT_EQ(design.width, 32);
     EXPECT_EQ(ReadPng(IconFile(32)), design);
+}
+
+// The design the other checks compare with is the one drawn, as written down by hand.
+TEST_F(IconTheme, DesignAndThirtyTwoShowTheSnakeHeadingForItsFood) {
+    ASSERT_EQ(design.width, testing_support::kMainIconSize);
+    ASSERT_EQ(design.height, testing_support::kMainIconSize);
+    const Image icon = ReadPng(IconFile(testing_support::kMainIconSize));
+    for (const auto& pixel : testing_support::kMainIconPixels) {
+        const desktop::Rgba expected = desktop::kOpaque | pixel.rgb;
+        EXPECT_EQ(design.At(pixel.x, pixel.y), expected) << pixel.what;
+        EXPECT_EQ(icon.At(pixel.x, pixel.y), expected) << pixel.what;
+    }
 }
 
 // Each pixel of the design becomes a square of a whole number of pixels; a size that is no

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+namespace testing_support {
+
+// A few pixels of the application icon as its design draws them, a snake heading for its food
+// on a dark field in a green frame, written down by hand as 0xRRGGBB: the checks of an icon made
+// or shown from the design take their expected pixels from here, not from the reader that makes
+// the icon.
+struct IconPixel {
+    int x;
+    int y;
+    std::uint32_t rgb;
+    const char* what;
+};
+
+inline constexpr int kMainIconSize = 32;
+inline constexpr IconPixel kMainIconPixels[] = {
+    {0, 0, 0x008000, "the frame"},           {31, 31, 0x008000, "the frame"},
+    {1, 1, 0x101810, "the field"},           {3, 19, 0x20A020, "the snake's tail"},
+    {15, 7, 0x20A020, "the snake's body"},   {24, 7, 0x60D060, "the snake's head"},
+    {25, 8, 0x000000, "the snake's eye"},    {24, 19, 0xE02020, "the food"},
+    {23, 19, 0x901010, "the food's shadow"},
+};
+
+}  // namespace testing_support
