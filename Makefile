@@ -1,10 +1,11 @@
 # The README's commands. Everything else is CMake presets.
 FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
+WEB_PORT := 8000
 
 .PHONY: play test check fuzz deps deps-fuzz deps-windows windows package-windows test-windows \
 	format footprint package screenshot test-stress build-release build-asan build-fuzz \
-	build-windows deps-web build-web test-web
+	build-windows deps-web build-web test-web web play-web
 
 play:
 	@scripts/deps build
@@ -75,6 +76,16 @@ package-windows: deps-windows
 test-windows: deps-windows build-windows
 	rm -rf build/windows/wine build/windows/wine.lock
 	ctest --preset windows
+
+# The game in a browser: build/web/, a folder that any web server can serve as it is.
+web: deps-web
+	cmake --preset web >/dev/null
+	cmake --build --preset web --target snake web_icon
+
+# Serves build/web on this machine only, until Ctrl+C.
+play-web: web
+	@echo "snake is at http://127.0.0.1:$(WEB_PORT)/"
+	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
 
 # The browser's build and its tests: the window system, framework, board and program suites
 # under Node.

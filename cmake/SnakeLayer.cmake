@@ -16,6 +16,10 @@ function(snake_layer_headers target layer)
     if(WIN32)
         target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/windows-guard)
     endif()
+    # The same in the browser's build for Emscripten's emscripten.h, the web host's alone.
+    if(EMSCRIPTEN)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/web-guard)
+    endif()
 endfunction()
 
 # Installs headers as include/snake/<folder>/<their path from the current source folder>.
