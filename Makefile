@@ -88,7 +88,7 @@ play-web: web
 	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
 
 # The browser's build and its tests: the window system, framework, board and program suites
-# under Node.
+# under Node, and the game's page in headless Chromium.
 test-web: deps-web build-web
 	ctest --preset web
 

@@ -1,0 +1,165 @@
+"""The game in headless Chromium, from a local server, driven as a player would: no click first."""
+import copy
+import os
+import shutil
+import tempfile
+import time
+import unittest
+
+import board
+import page
+
+TICK = 0.4
+PATIENCE = 10  # seconds for what should come within a tick or two, on a busy machine
+
+
+class GameTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = page.Server(page.page_folder())
+        cls.driver = page.start_browser()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        cls.server.close()
+
+    def open(self, url=None):
+        self.driver.get(url or self.server.url)
+
+    def until(self, what, description, patience=PATIENCE):
+        end = time.monotonic() + patience
+        while time.monotonic() < end:
+            result = what()
+            if result:
+                return result
+            time.sleep(0.05)
+        self.fail('never came: ' + description)
+
+    def distinct_pictures(self):
+        """The board's pictures as shown, each change once: (callbacks so far, rgb)."""
+        shown = []
+        for _, callbacks, rgb in page.pictures(self.driver):
+            if not shown or shown[-1][1] != rgb:
+                shown.append((callbacks, rgb))
+        return shown
+
+    def wait_for_pictures(self, count):
+        """Waits until the board has shown `count` pictures; returns `count`."""
+        self.until(lambda: len(self.distinct_pictures()) >= count, '%d pictures' % count)
+        return count
+
+    def follow(self, count, steer_to=None):
+        """Checks the first `count` pictures shown against the model: the game left alone,
+        except that from one step on, when `steer_to` is given, the snake may have turned that
+        way. Returns the model at the last of them and whether it turned."""
+        shown = self.distinct_pictures()[:count]
+        game = board.Game()
+        self.assertEqual(shown[0][1], game.picture(), 'the first picture is not all white but '
+                         + board.describe(shown[0][1]))
+        turned = False
+        for _, rgb in shown[1:]:
+            ahead = copy.deepcopy(game)
+            ahead.step()
+            if rgb != ahead.picture() and steer_to and not turned:
+                ahead = copy.deepcopy(game)
+                ahead.heading = steer_to
+                ahead.step()
+                turned = True
+            self.assertEqual(rgb, ahead.picture(), 'after %s the board shows %s, not %s' % (
+                game.describe(), board.describe(rgb), ahead.describe()))
+            game = ahead
+        return game, turned
+
+    def test_page_window_and_first_pictures(self):
+        self.open()
+        shown = self.wait_for_pictures(3)
+        self.assertEqual(self.driver.title, 'snake')
+        caption = self.driver.find_element('css selector', '.snake-window .snake-caption')
+        self.assertEqual(caption.text, 'Form1')
+        frame = self.driver.find_element('css selector', '.snake-window').rect
+        self.assertEqual((frame['x'], frame['y'], frame['width'], frame['height']),
+                         page.MAIN_WINDOW)
+        self.follow(shown)
+
+    def press_and_release(self, code, key):
+        page.key(self.driver, code, key, True)
+        page.key(self.driver, code, key, False)
+
+    def test_releases_of_arrows_steer(self):
+        cases = [
+            # code, key, how the snake turns
+            ('ArrowDown', 'ArrowDown', 'down'),
+            ('ArrowUp', 'ArrowUp', 'up'),
+            ('Numpad2', 'ArrowDown', 'down'),  # the keypad with NumLock off
+            ('Numpad8', 'ArrowUp', 'up'),
+        ]
+        for code, key, turn in cases:
+            with self.subTest(code=code, key=key):
+                self.open()
+                self.wait_for_pictures(2)
+                page.key(self.driver, code, key, True)
+                shown = self.wait_for_pictures(len(self.distinct_pictures()) + 1)
+                # A press alone steers nothing.
+                self.follow(shown)
+                page.key(self.driver, code, key, False)
+                shown = self.wait_for_pictures(len(self.distinct_pictures()) + 2)
+                game, turned = self.follow(shown, turn)
+                self.assertTrue(turned, game.describe())
+
+    def test_other_keys_do_not_steer(self):
+        self.open()
+        self.wait_for_pictures(2)
+        # The keypad with NumLock on gives digits; letters, Space, Tab.
+        for code, key in [('Numpad2', '2'), ('Numpad4', '4'), ('KeyS', 's'), ('Space', ' '),
+                          ('Tab', 'Tab')]:
+            self.press_and_release(code, key)
+        self.follow(self.wait_for_pictures(len(self.distinct_pictures()) + 2))
+
+    def test_nothing_runs_between_ticks(self):
+        self.open()
+        self.wait_for_pictures(2)
+        first = self.distinct_pictures()[1]
+        time.sleep(8 * TICK)
+        shown = self.distinct_pictures()
+        ticks = len(shown) - 1 - shown.index(first)
+        self.assertGreaterEqual(ticks, 5)
+        per_tick = (shown[-1][0] - first[0]) / ticks
+        print('timer and animation-frame callbacks per tick: %.2f' % per_tick)
+        self.assertLessEqual(per_tick, 2)
+
+    def test_close_box_ends_the_game(self):
+        self.open()
+        self.wait_for_pictures(2)
+        self.driver.find_element('css selector', '.snake-window .snake-close').click()
+        status = self.driver.find_element('id', 'status')
+        self.until(lambda: status.is_displayed() and status.text, 'the line that says so')
+        self.assertEqual(status.text, 'The game has ended. Reload the page to start it again.')
+        self.assertEqual(self.driver.find_elements('css selector', '.snake-window'), [])
+        shown = len(page.pictures(self.driver))
+        time.sleep(3 * TICK)
+        self.assertEqual(len(page.pictures(self.driver)), shown, 'the game went on ticking')
+
+    def test_a_page_that_cannot_load_its_program_says_so(self):
+        folder = tempfile.mkdtemp()
+        try:
+            for name in ['index.html', 'snake.js']:
+                shutil.copy(os.path.join(page.page_folder(), name), folder)
+            served = page.Server(folder)
+            try:
+                for url in [served.url, 'file://' + os.path.join(page.page_folder(),
+                                                                 'index.html')]:
+                    with self.subTest(url=url):
+                        self.open(url)
+                        status = self.driver.find_element('id', 'status')
+                        self.until(lambda: status.is_displayed() and status.text,
+                                   'the line that says so')
+                        self.assertIn('make play-web', status.text)
+            finally:
+                served.close()
+        finally:
+            shutil.rmtree(folder)
+
+
+if __name__ == '__main__':
+    unittest.main()
