@@ -1,80 +1,52 @@
-// Writes the program's icon as a Windows icon file: the same design the framework reads as
-// MAINICON, one image of 16 colours.
+// Writes the program's icon as a Windows icon file: the design the framework reads as MAINICON,
+// read by the framework's own reader, as one image of 16 colours.
 //
 //   make_icon DESIGN.txt OUT.ico
 //
-// Runs on the build machine. The design is text: lines starting with '#' are comments; then
-// "WIDTH HEIGHT", the 16 colours as RRGGBB, and one row of hexadecimal colour numbers per line.
+// Runs on the build machine.
+#include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <sstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "snake/vcl/Icon.h"
 
 namespace {
 
 constexpr int kColours = 16;
 
+// The design as a 16-colour image: its palette and each pixel's number in it, row by row.
 struct Design {
     int width = 0;
     int height = 0;
     std::vector<std::uint32_t> palette;  // 0xRRGGBB
-    std::vector<std::string> rows;
+    std::vector<int> numbers;
 };
 
-int Hex(char c) {
-    const std::string digits = "0123456789abcdef";
-    const auto at = digits.find(static_cast<char>(c | 0x20));
-    if (at == std::string::npos) {
-        throw std::runtime_error(std::string("not a hexadecimal digit: '") + c + "'");
+// The icon reader gives the colours themselves; the palette is made again from them, as the
+// design has at most 16 distinct colours.
+Design FromImage(const winsys::Surface& image) {
+    Design design{image.Width(), image.Height(), {}, {}};
+    for (const winsys::Pixel colour : image.Pixels()) {
+        auto at = std::find(design.palette.begin(), design.palette.end(), colour);
+        if (at == design.palette.end()) {
+            at = design.palette.insert(at, colour);
+        }
+        design.numbers.push_back(static_cast<int>(at - design.palette.begin()));
     }
-    return static_cast<int>(at);
+    design.palette.resize(kColours);
+    return design;
 }
 
 Design Read(std::istream& in) {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) {
-            line.pop_back();
-        }
-        if (!line.empty() && line.front() != '#') {
-            lines.push_back(line);
-        }
-    }
-    Design design;
-    if (lines.empty() || !(std::istringstream(lines[0]) >> design.width >> design.height) ||
-        design.width <= 0 || design.height <= 0 || design.width > 256 || design.height > 256) {
-        throw std::runtime_error("the first line must give the width and the height");
-    }
-    if (lines.size() != 1 + kColours + static_cast<std::size_t>(design.height)) {
-        throw std::runtime_error("expected 16 colours and " + std::to_string(design.height) +
-                                 " rows");
-    }
-    for (int i = 1; i <= kColours; ++i) {
-        const std::string& line = lines[static_cast<std::size_t>(i)];
-        if (line.size() != 6) {
-            throw std::runtime_error("a colour is six hexadecimal digits: " + line);
-        }
-        std::uint32_t colour = 0;
-        for (char c : line) {
-            colour = colour << 4 | static_cast<std::uint32_t>(Hex(c));
-        }
-        design.palette.push_back(colour);
-    }
-    design.rows.assign(lines.begin() + 1 + kColours, lines.end());
-    for (const std::string& row : design.rows) {
-        if (row.size() != static_cast<std::size_t>(design.width)) {
-            throw std::runtime_error("a row must have " + std::to_string(design.width) +
-                                     " colours: " + row);
-        }
-        for (char c : row) {
-            Hex(c);
-        }
-    }
-    return design;
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    vcl::TIcon icon;
+    icon.LoadFromText(text);
+    return FromImage(icon.Image());
 }
 
 void Put16(std::string& out, unsigned value) {
@@ -111,10 +83,10 @@ std::string Image(const Design& design) {
     }
     for (auto y = static_cast<int>(height) - 1; y >= 0; --y) {
         std::string row(colourStride, '\0');
-        const std::string& numbers = design.rows[static_cast<std::size_t>(y)];
-        for (std::size_t x = 0; x < numbers.size(); ++x) {
+        for (std::size_t x = 0; x < width; ++x) {
             const int shift = x % 2 == 0 ? 4 : 0;
-            row[x / 2] = static_cast<char>(row[x / 2] | Hex(numbers[x]) << shift);
+            const int number = design.numbers[static_cast<std::size_t>(y) * width + x];
+            row[x / 2] = static_cast<char>(row[x / 2] | number << shift);
         }
         image += row;
     }
