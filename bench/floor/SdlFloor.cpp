@@ -2,12 +2,15 @@
 // show what the game shows while nobody plays. One sizeable window of 509 x 385 pixels with its
 // frame, captioned "Form1", drawn into a software window surface; every 400 ms only the board's
 // 320 x 200 pixels go to the screen again, and in between the program sleeps in
-// SDL_WaitEventTimeout. It ends when its window is closed.
+// SDL_WaitEventTimeout. It ends when its window is closed. Like the game, it is a C++ program:
+// it links and starts the C++ runtime, and its errors travel as exceptions to main.
 //
 //   sdl_floor
 #include <SDL.h>
 
 #include <cstdio>
+#include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -32,21 +35,22 @@ void Paint(SDL_Surface* surface, int tick, bool whole) {
     SDL_FillRect(surface, &cell, colour(0x00, 0x80, 0x00));
 }
 
-}  // namespace
+[[noreturn]] void Fail() {
+    throw std::runtime_error(SDL_GetError());
+}
 
-int main() {
+int Run() {
     // A window surface straight through the X server, not through a hidden OpenGL renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "sdl_floor: %s\n", SDL_GetError());
-        return 1;
+        Fail();
     }
     SDL_Window* window =
         SDL_CreateWindow("Form1", 192, 107, kOuterWidth, kOuterHeight, SDL_WINDOW_RESIZABLE);
     if (window == nullptr) {
-        std::fprintf(stderr, "sdl_floor: %s\n", SDL_GetError());
+        const std::runtime_error error(SDL_GetError());
         SDL_Quit();
-        return 1;
+        throw error;
     }
 
     SDL_Surface* surface = nullptr;
@@ -112,4 +116,15 @@ int main() {
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;
+}
+
+}  // namespace
+
+int main() {
+    try {
+        return Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "sdl_floor: %s\n", error.what());
+        return 1;
+    }
 }
