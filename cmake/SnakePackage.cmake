@@ -3,13 +3,18 @@
 # (component `dev`). Included last, once every install rule is known: a component nothing
 # installs into makes no package.
 
-set(SNAKE_MAINTAINER "The snake developers <snakeboard@users.noreply.github.com>")
-
 # component;package pairs.
 set(snake_packages game snake dev libsnake-board-dev)
 
 set(CPACK_DEBIAN_GAME_PACKAGE_NAME snake)
-set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/GamesDirectory.cmake)
+# The project has no address of its own: whoever makes the packages signs them
+# (debian/Maintainer.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/debian/Maintainer.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/debian/GamesDirectory.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/debian/Multiarch.cmake
+                            ${CMAKE_CURRENT_LIST_DIR}/debian/Changelog.cmake)
+# The compiler's, such as x86_64-linux-gnu.
+set(CPACK_SNAKE_MULTIARCH ${CMAKE_LIBRARY_ARCHITECTURE})
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_GAME_DESCRIPTION
     "${PROJECT_DESCRIPTION}
@@ -27,13 +32,14 @@ form of their own, step, draw and listen to, with the small component
 framework and window system it is written on. Static libraries, headers, a
 CMake package and pkg-config files.")
 
-# Debian wants a copyright file and a change log with each package, under /usr/share/doc. The
-# change log is Debian's own format, compressed as Debian compresses it (no name, no time).
+# Debian wants a copyright file and a change log with each package, under /usr/share/doc; the
+# change log, which the maintainer signs, is written as the packages are made
+# (debian/Changelog.cmake).
 execute_process(COMMAND date --utc --rfc-email --date=${SNAKE_RELEASE_DATE}
-                OUTPUT_VARIABLE SNAKE_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE
+                OUTPUT_VARIABLE CPACK_SNAKE_RELEASE_TIME OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
+set(CPACK_SNAKE_CHANGELOG ${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in)
 get_cmake_property(snake_components COMPONENTS)
-set(snake_package_docs)
 set(CPACK_COMPONENTS_ALL)
 while(snake_packages)
     list(POP_FRONT snake_packages snake_component SNAKE_PACKAGE)
@@ -43,20 +49,12 @@ while(snake_packages)
     list(APPEND CPACK_COMPONENTS_ALL ${snake_component})
     set(docs ${PROJECT_BINARY_DIR}/debian/${SNAKE_PACKAGE})
     configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/copyright.in ${docs}/copyright @ONLY)
-    configure_file(${CMAKE_CURRENT_LIST_DIR}/debian/changelog.in ${docs}/changelog @ONLY)
-    add_custom_command(OUTPUT ${docs}/changelog.gz
-                       COMMAND gzip --best --no-name --force --keep ${docs}/changelog
-                       DEPENDS ${docs}/changelog)
-    list(APPEND snake_package_docs ${docs}/changelog.gz)
-    install(FILES ${docs}/copyright ${docs}/changelog.gz
-            DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${SNAKE_PACKAGE}
+    install(FILES ${docs}/copyright DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${SNAKE_PACKAGE}
             COMPONENT ${snake_component})
 endwhile()
-add_custom_target(package_docs ALL DEPENDS ${snake_package_docs})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_VERBATIM_VARIABLES ON)
-set(CPACK_PACKAGE_CONTACT "${SNAKE_MAINTAINER}")
 # Each package's description carries its own summary line.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
