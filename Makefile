@@ -5,7 +5,7 @@ WEB_PORT := 8000
 
 .PHONY: play test check fuzz deps deps-fuzz deps-windows windows package-windows test-windows \
 	format footprint package screenshot test-stress build-release build-asan build-fuzz \
-	build-windows deps-web build-web test-web web play-web
+	build-windows deps-web build-web test-web web play-web bench-web
 
 play:
 	@scripts/deps build
@@ -86,6 +86,14 @@ web: deps-web
 play-web: web
 	@echo "snake is at http://127.0.0.1:$(WEB_PORT)/"
 	python3 -m http.server --bind 127.0.0.1 --directory build/web $(WEB_PORT)
+
+# The browser's figures: page to first picture against a bare page, in headless Chromium, and a
+# tick's time with and without Asyncify, under Node; not part of `test-web`.
+bench-web: web
+	cmake --build --preset web --target web_bench
+	bench/web/first-picture build/web build/emscripten/bench/web/bare 15
+	node --no-experimental-fetch build/emscripten/bench/web/web_tick_bench.js
+	node --no-experimental-fetch build/emscripten/bench/web/web_tick_bench_plain.js
 
 # The browser's build and its tests: the window system, framework, board and program suites
 # under Node, and the game's page in headless Chromium.

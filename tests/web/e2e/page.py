@@ -67,7 +67,8 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-def start_browser():
+def start_browser(record=True):
+    """Headless Chromium; with `record`, every page it opens gets the recorder."""
     options = webdriver.ChromeOptions()
     # As root Chromium needs --no-sandbox.
     for argument in ['--headless=new', '--no-sandbox', '--window-size=1024,768',
@@ -75,7 +76,8 @@ def start_browser():
         options.add_argument(argument)
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
-    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': RECORDER})
+    if record:
+        driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': RECORDER})
     return driver
 
 
