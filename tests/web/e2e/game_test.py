@@ -107,6 +107,24 @@ class GameTest(unittest.TestCase):
                 game, turned = self.follow(shown, turn)
                 self.assertTrue(turned, game.describe())
 
+    def test_the_board_has_the_keyboard_again_after_another_tab(self):
+        self.open()
+        game_tab = self.driver.current_window_handle
+        self.wait_for_pictures(2)
+        self.driver.switch_to.new_window('tab')
+        self.assertEqual(self.driver.execute_script('return document.visibilityState'),
+                         'visible')
+        self.driver.close()
+        self.driver.switch_to.window(game_tab)
+        # The page was hidden meanwhile, and the game had no keyboard.
+        self.assertEqual(self.driver.execute_script('return document.visibilityState'),
+                         'visible')
+        page.key(self.driver, 'ArrowDown', 'ArrowDown', True)
+        page.key(self.driver, 'ArrowDown', 'ArrowDown', False)
+        shown = self.wait_for_pictures(len(self.distinct_pictures()) + 2)
+        game, turned = self.follow(shown, 'down')
+        self.assertTrue(turned, game.describe())
+
     def test_other_keys_do_not_steer(self):
         self.open()
         self.wait_for_pictures(2)
