@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -135,8 +136,8 @@ TEST_F(HostTest, AResizeByTheUserIsReported) {
     EXPECT_EQ(BoundsOf(Native(window)), kMainWindow);
 }
 
-// Reads the client area's pixels back from the screen, as 0x00RRGGBB.
-std::vector<std::uint32_t> ClientPixels(::HWND hwnd, int width, int height) {
+// 32-bit pixels, the top row first, as the tests read them.
+BITMAPINFO TopRowFirst(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = width;
@@ -144,6 +145,12 @@ std::vector<std::uint32_t> ClientPixels(::HWND hwnd, int width, int height) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// Reads the client area's pixels back from the screen, as 0x00RRGGBB.
+std::vector<std::uint32_t> ClientPixels(::HWND hwnd, int width, int height) {
+    BITMAPINFO info = TopRowFirst(width, height);
     void* bits = nullptr;
     const HDC window = GetDC(hwnd);
     const HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -201,11 +208,50 @@ TEST_F(HostTest, APresentPutsTheChangedAreaOfTheSurfaceOnTheScreen) {
     EXPECT_EQ(wrong, 0);
 }
 
+// An icon as the platform draws it, 32 x 32 on magenta: 0x00RRGGBB, top row first; empty when
+// it cannot be drawn.
+std::vector<std::uint32_t> DrawnIcon(HICON icon) {
+    constexpr int kSize = 32;
+    BITMAPINFO info = TopRowFirst(kSize, kSize);
+    void* bits = nullptr;
+    const HDC memory = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    std::vector<std::uint32_t> pixels;
+    if (bitmap != nullptr) {
+        const HGDIOBJ old = SelectObject(memory, bitmap);
+        auto* canvas = static_cast<std::uint32_t*>(bits);
+        std::fill(canvas, canvas + kSize * kSize, 0xFF00FFu);
+        if (DrawIconEx(memory, 0, 0, icon, kSize, kSize, 0, nullptr, DI_NORMAL)) {
+            GdiFlush();
+            pixels.assign(canvas, canvas + kSize * kSize);
+        }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    DeleteDC(memory);
+    for (auto& pixel : pixels) {
+        pixel &= 0xFFFFFF;
+    }
+    return pixels;
+}
+
+// The icon given, pixel for pixel, black included: it must come out opaque.
 TEST_F(HostTest, TheWindowAndTheApplicationShowTheIcon) {
-    winsys::Surface icon(32, 32, 0x008000);
+    winsys::Surface icon(32, 32);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            icon.Row(y)[x] =
+                (x + y) % 3 == 0 ? 0x000000 : (0x10203u * static_cast<std::uint32_t>(x + y));
+        }
+    }
+    const std::vector<std::uint32_t> expected(icon.Pixels().begin(), icon.Pixels().end());
     const ::HWND hwnd = Native(Make({kMainWindow, "Form1", "snake", &icon}));
-    EXPECT_NE(SendMessageW(hwnd, WM_GETICON, ICON_BIG, 0), 0);
-    EXPECT_NE(SendMessageW(Application(), WM_GETICON, ICON_BIG, 0), 0);
+    for (const ::HWND shown : {hwnd, Application()}) {
+        const auto carried = reinterpret_cast<HICON>(SendMessageW(shown, WM_GETICON, ICON_BIG, 0));
+        ASSERT_NE(carried, nullptr);
+        EXPECT_EQ(DrawnIcon(carried), expected)
+            << (shown == hwnd ? "the window's" : "the task bar's");
+    }
 }
 
 TEST_F(HostTest, TheExecutableIsTheTestProgram) {
