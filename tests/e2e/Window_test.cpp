@@ -44,16 +44,7 @@ TEST_F(GameTest, WindowCarriesTheCaptionAndTheApplicationTitle) {
     EXPECT_EQ(x_.Text(client_, "_NET_WM_ICON_NAME"), "snake");
     EXPECT_EQ(x_.Class(client_), (std::pair<std::string, std::string>{"snake", "snake"}));
 
-    // 0xAARRGGBB, row by row, after the width and the height.
-    const auto icon = x_.Longs(client_, "_NET_WM_ICON", "CARDINAL");
-    ASSERT_EQ(icon.size(), 2u + 32u * 32u) << "one 32 x 32 icon";
-    EXPECT_EQ(icon[0], 32);
-    EXPECT_EQ(icon[1], 32);
-    for (const auto& pixel : testing_support::kMainIconPixels) {
-        const auto shown =
-            static_cast<std::uint32_t>(icon[static_cast<std::size_t>(2 + pixel.y * 32 + pixel.x)]);
-        EXPECT_EQ(shown, 0xFF000000 | pixel.rgb) << pixel.what;
-    }
+    EXPECT_TRUE(testing_support::IsTheMainIcon(x_.Longs(client_, "_NET_WM_ICON", "CARDINAL")));
 }
 
 // A sizing border, a system menu with Close, and minimise and maximise boxes.

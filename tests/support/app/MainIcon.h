@@ -1,6 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace testing_support {
 
@@ -23,5 +27,27 @@ inline constexpr IconPixel kMainIconPixels[] = {
     {25, 8, 0x000000, "the snake's eye"},    {24, 19, 0xE02020, "the food"},
     {23, 19, 0x901010, "the food's shadow"},
 };
+
+// Whether an X window's _NET_WM_ICON (the width, the height, then 0xAARRGGBB row by row) is
+// the application icon: one of 32 x 32, opaque, with the pixels above.
+inline ::testing::AssertionResult IsTheMainIcon(const std::vector<long>& property) {
+    constexpr int kSize = kMainIconSize;
+    if (property.size() != 2 + kSize * kSize || property[0] != kSize || property[1] != kSize) {
+        return ::testing::AssertionFailure()
+               << "not one 32 x 32 icon, but " << property.size() << " numbers";
+    }
+    auto failure = ::testing::AssertionFailure();
+    bool wrong = false;
+    for (const auto& pixel : kMainIconPixels) {
+        const auto shown = static_cast<std::uint32_t>(
+            property[static_cast<std::size_t>(2 + pixel.y * kSize + pixel.x)]);
+        if (shown != (0xFF000000 | pixel.rgb)) {
+            wrong = true;
+            failure << "\n  " << pixel.what << " at (" << pixel.x << ", " << pixel.y << ") is "
+                    << std::hex << shown << ", not " << (0xFF000000 | pixel.rgb) << std::dec;
+        }
+    }
+    return wrong ? failure : ::testing::AssertionSuccess();
+}
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WineGame.h"
+#include "support/app/MainIcon.h"
 
 namespace e2e {
 namespace {
@@ -44,6 +45,12 @@ TEST_F(WineGameTest, TheWindowOpensAtItsPlaceAsForm1AndTheTaskBarShowsSnake) {
     EXPECT_EQ(info["owner.owned"], "0");
     // The X window is the client area, where the platform says it is.
     EXPECT_EQ(std::optional(x_.Bounds(client_)), ParseRect(info["client"]));
+}
+
+// The icon the window carries, as Wine hands it to the X server for the desktop to show.
+TEST_F(WineGameTest, TheWindowCarriesTheGamesIcon) {
+    StartGame();
+    EXPECT_TRUE(testing_support::IsTheMainIcon(x_.Longs(client_, "_NET_WM_ICON", "CARDINAL")));
 }
 
 TEST_F(WineGameTest, TheBoardFollowsTheModelAsArrowKeysAreReleased) {
