@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -83,8 +84,10 @@ private:
                 x >= kBoard.Left && x < kBoard.Right && y >= kBoard.Top && y < kBoard.Bottom;
             const Pixel expected = onBoard ? kWhite : kButtonFace;
             if (screen.At(x, y) != expected && wrong++ < 5) {
-                failure << "\n  pixel (" << x << ", " << y << ") is " << std::hex << screen.At(x, y)
-                        << ", not " << expected << std::dec;
+                std::ostringstream line;  // each << to the result starts a message of its own
+                line << "\n  pixel (" << x << ", " << y << ") is " << std::hex << screen.At(x, y)
+                     << ", not " << expected;
+                failure << line.str();
             }
         }
     }

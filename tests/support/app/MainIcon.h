@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <vector>
 
 namespace testing_support {
@@ -43,8 +44,10 @@ inline ::testing::AssertionResult IsTheMainIcon(const std::vector<long>& propert
             property[static_cast<std::size_t>(2 + pixel.y * kSize + pixel.x)]);
         if (shown != (0xFF000000 | pixel.rgb)) {
             wrong = true;
-            failure << "\n  " << pixel.what << " at (" << pixel.x << ", " << pixel.y << ") is "
-                    << std::hex << shown << ", not " << (0xFF000000 | pixel.rgb) << std::dec;
+            std::ostringstream line;  // each << to the result starts a message of its own
+            line << "\n  " << pixel.what << " at (" << pixel.x << ", " << pixel.y << ") is "
+                 << std::hex << shown << ", not " << (0xFF000000 | pixel.rgb);
+            failure << line.str();
         }
     }
     return wrong ? failure : ::testing::AssertionSuccess();
