@@ -17,12 +17,14 @@ class GameTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = page.Server(page.page_folder())
+        cls.test_server = page.Server(os.environ['SNAKE_TEST_PAGE'])
         cls.driver = page.start_browser()
 
     @classmethod
     def tearDownClass(cls):
         cls.driver.quit()
         cls.server.close()
+        cls.test_server.close()
 
     def open(self, url=None):
         self.driver.get(url or self.server.url)
@@ -157,6 +159,36 @@ class GameTest(unittest.TestCase):
         shown = len(page.pictures(self.driver))
         time.sleep(3 * TICK)
         self.assertEqual(len(page.pictures(self.driver)), shown, 'the game went on ticking')
+
+    def open_test_build(self):
+        """The test build, with its error box up; returns the box."""
+        self.open(self.test_server.url)
+        return self.until(lambda: self.driver.find_elements('css selector', 'dialog.snake-box'),
+                          'the error box')[0]
+
+    def test_error_box_over_the_ticking_game(self):
+        box = self.open_test_build()
+        self.assertEqual(box.find_element('css selector', '.snake-box-caption').text, 'snake')
+        self.assertEqual(box.find_element('css selector', 'p').text, 'Raised by the test build')
+        # The game goes on behind the box, and its keys are the box's.
+        shown = len(self.distinct_pictures())
+        page.key(self.driver, 'ArrowDown', 'ArrowDown', True)
+        page.key(self.driver, 'ArrowDown', 'ArrowDown', False)
+        self.follow(self.wait_for_pictures(shown + 2))
+        box.find_element('css selector', 'button').click()
+        self.until(lambda: not self.driver.find_elements('css selector', 'dialog.snake-box'),
+                   'the box closed')
+        self.follow(self.wait_for_pictures(len(self.distinct_pictures()) + 1))
+
+    def test_close_box_destroys_the_board_once(self):
+        self.open_test_build().find_element('css selector', 'button').click()
+        self.driver.get_log('browser')
+        self.driver.find_element('css selector', '.snake-window .snake-close').click()
+        status = self.driver.find_element('id', 'status')
+        self.until(lambda: status.is_displayed() and status.text, 'the line that says so')
+        lines = [entry['message'] for entry in self.driver.get_log('browser')]
+        self.assertEqual(len([line for line in lines if 'the board is destroyed' in line]), 1,
+                         lines)
 
     def test_a_page_that_cannot_load_its_program_says_so(self):
         folder = tempfile.mkdtemp()
