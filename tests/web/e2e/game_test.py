@@ -88,6 +88,32 @@ class GameTest(unittest.TestCase):
         page.key(self.driver, code, key, True)
         page.key(self.driver, code, key, False)
 
+    def test_maximise_box_fills_the_page_and_gives_it_back(self):
+        self.open()
+        self.wait_for_pictures(2)
+        frame = self.driver.find_element('css selector', '.snake-window')
+        canvas = self.driver.find_element('css selector', '.snake-window canvas')
+        maximise = self.driver.find_element('css selector', '.snake-window .snake-maximize')
+        page_size = self.driver.execute_script(
+            'return [document.documentElement.clientWidth, document.documentElement.clientHeight]')
+        maximise.click()
+        self.until(lambda: frame.rect['width'] == page_size[0], 'the window filling the page')
+        self.assertEqual((frame.rect['x'], frame.rect['y'], frame.rect['height']),
+                         (0, 0, page_size[1]))
+        # The client area grew with it, and the window system paints all of it again.
+        self.until(lambda: canvas.get_property('width') > 500, 'a wider client area')
+        shown = self.wait_for_pictures(len(self.distinct_pictures()) + 1)
+        self.follow(shown)
+        corner = self.driver.execute_script(
+            'const c = arguments[0]; '
+            'return Array.from(c.getContext("2d").getImageData(c.width - 1, c.height - 1, 1, 1)'
+            '.data)', canvas)
+        self.assertEqual(corner, [0xF0, 0xF0, 0xF0, 0xFF], 'the new corner is not the form\'s')
+        maximise.click()
+        self.until(lambda: frame.rect['width'] == page.MAIN_WINDOW[2], 'the window given back')
+        self.assertEqual((frame.rect['x'], frame.rect['y'], frame.rect['width'],
+                          frame.rect['height']), page.MAIN_WINDOW)
+
     def test_releases_of_arrows_steer(self):
         cases = [
             # code, key, how the snake turns
