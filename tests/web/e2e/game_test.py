@@ -173,6 +173,9 @@ class GameTest(unittest.TestCase):
         per_tick = (shown[-1][0] - first[0]) / ticks
         print('timer and animation-frame callbacks per tick: %.2f' % per_tick)
         self.assertLessEqual(per_tick, 2)
+        # After the first picture, the whole window, each tick puts on the canvas only the area
+        # the window system presented: the board's.
+        self.assertEqual(set(page.areas(self.driver)[1:]), {page.BOARD})
 
     def test_close_box_ends_the_game(self):
         self.open()

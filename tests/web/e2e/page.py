@@ -39,8 +39,9 @@ RECORDER = """
       for (let i = 0; i < bytes.length; i += 4) {
         text += String.fromCharCode(bytes[i], bytes[i + 1], bytes[i + 2]);
       }
+      const [image, left, top] = args;
       snakeTest.pictures.push({at: performance.now(), callbacks: snakeTest.callbacks,
-                               rgb: btoa(text)});
+                               rgb: btoa(text), area: [left, top, image.width, image.height]});
     }
   };
 })();
@@ -89,6 +90,11 @@ def pictures(driver, since=0):
     """The board's pictures shown since the `since`th, as (time, callbacks, rgb bytes)."""
     shown = driver.execute_script('return snakeTest.pictures.slice(arguments[0])', since)
     return [(p['at'], p['callbacks'], base64.b64decode(p['rgb'])) for p in shown]
+
+
+def areas(driver):
+    """The areas put on the canvas so far, as (left, top, width, height)."""
+    return [tuple(p['area']) for p in driver.execute_script('return snakeTest.pictures')]
 
 
 def key(driver, code, key_name, down, key_code=0):
