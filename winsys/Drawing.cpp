@@ -137,9 +137,9 @@ void BitBlt(const DeviceContext& dc, Point to, const Surface& source, const Rect
         // memmove: a copy within one surface may overlap itself.
         std::memmove(dst, src, static_cast<std::size_t>(width) * sizeof(Pixel));
     };
-    // Within one surface, a copy downwards must take the rows bottom-up so that it reads no
-    // row it has already overwritten.
-    if (&surface == &source && shiftY > 0) {
+    // Within one block of memory, a copy downwards must take the rows bottom-up so that it
+    // reads no row it has already overwritten. Two surfaces may be views on the same memory.
+    if (surface.Pixels().data() == source.Pixels().data() && shiftY > 0) {
         for (Wide y = area.bottom - 1; y >= area.top; --y) {
             copyRow(y);
         }

@@ -9,13 +9,17 @@
 
 #include "snake/winsys/Export.h"
 #include "snake/winsys/Geometry.h"
+#include "snake/winsys/HostError.h"
 #include "snake/winsys/Surface.h"
 #include "snake/winsys/VirtualKeys.h"
 
 namespace winsys {
 
 // The one interface between the window system and the world outside the process: a clock,
-// a wait, top-level windows, their pixels, input and a modal message box.
+// a wait, top-level windows, the memory of their pixels, input and a modal message box.
+//
+// Every method that takes a window throws HostError::UnknownWindow for one the host does not
+// have (never made, or destroyed), and HostError::Failed when the platform refuses the call.
 
 enum class HostWindow : std::uint32_t { None = 0 };
 
@@ -77,7 +81,10 @@ struct ResizeEvent {
     ShowState state = ShowState::Normal;
 };
 
-// Part of the window's pixels were lost and must be presented again.
+// The screen lost part of the window's picture: the window system presents the whole client
+// area again, as the lent memory holds it, once nothing waits to paint. A host whose platform
+// may have made the lent memory stale (a new size) says so by this event too: the window
+// system then asks for the memory again before it paints or presents.
 struct ExposeEvent {
     HostWindow window{};
 };
@@ -86,8 +93,18 @@ struct ExposeEvent {
 // end with it. For every window of the program at once.
 struct EndSessionEvent {};
 
+// Events may still come for a window after DestroyWindow, queued before it went: the host passes
+// them on as they are, and the window system drops those of windows it no longer has.
 using HostEvent = std::variant<KeyEvent, MouseEvent, ActivateEvent, CloseEvent, ResizeEvent,
                                ExposeEvent, EndSessionEvent>;
+
+// A top-level window's client area, in memory that the host lends: see Host::Pixels.
+struct LentPixels {
+    Surface surface;  // a view on the host's memory, 0x00RRGGBB, rows of exactly width x 4 bytes
+    // Other memory than at the last ask, or memory whose pixels the host does not keep: it
+    // holds nothing that was painted, and the window system paints everything again.
+    bool replaced = false;
+};
 
 class SNAKE_EXPORT Host {
 public:
@@ -107,26 +124,34 @@ public:
     virtual void SetWindowBounds(HostWindow window, Rect outer) = 0;
     virtual void SetCaption(HostWindow window, std::string_view caption) = 0;  // UTF-8
     virtual Margins FrameExtents(HostWindow window) const = 0;
-    // `surface` is the client area. Nothing outside `dirty` changed since the last present;
-    // inside it everything was painted again, and much may be as it was.
-    virtual void Present(HostWindow window, const Surface& surface, Rect dirty) = 0;
+    // The memory of the window's client area, which the window system paints into and the host
+    // shows from. It is as large as the host holds the client area to be now, which may differ
+    // from the size last told in a ResizeEvent while a resize is under way; the window system
+    // paints only where both sizes agree. The host replaces or frees this memory only inside
+    // this call and in DestroyWindow, never on its own while events are pumped or the program
+    // waits; until the next call the window system may paint into it at any time. The window
+    // system asks at the start of each round of painting (the paints up to the next present),
+    // and again after a ResizeEvent, a show, SetWindowBounds or an ExposeEvent. Throws
+    // HostError::Failed when the platform lends none (out of memory, or no window surface to be
+    // had); the window system then paints nothing and asks again in the next round.
+    virtual LentPixels Pixels(HostWindow window) = 0;
+    // Shows `dirty` of the memory lent last, which lies inside it. Nothing outside `dirty`
+    // changed since the last present; inside it everything was painted again, and much may be
+    // as it was. A host whose platform can no longer show that memory (it made it stale while
+    // events were pumped) shows nothing and queues an ExposeEvent.
+    virtual void Present(HostWindow window, Rect dirty) = 0;
     virtual void DestroyWindow(HostWindow window) = 0;
-
-    // Modal: returns when the user has closed the box.
-    virtual void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) = 0;
 
     // What the window system does while its message box is up: handles what is pending, without
     // waiting, and tells when it has something due next.
     using WhileBoxIsUp = std::function<std::optional<Millis>()>;
-    // A box whose own message loop keeps the program's windows going, as the platform's boxes
-    // do: the host calls `whileUp` from that loop once input for the windows came and at the
-    // time it last told, so that they go on ticking and painting. A host whose boxes stop the
-    // program while they are up shows the plain box.
-    virtual void MessageBoxWithLoop(std::string_view caption, std::string_view text,
-                                    MessageIcon icon, const WhileBoxIsUp& whileUp) {
-        (void)whileUp;
-        MessageBox(caption, text, icon);
-    }
+    // Modal: returns when the user has closed the box. A host whose platform's boxes run a
+    // message loop of their own keeps the program's windows going from it: it calls `whileUp`
+    // once input for the windows came and at the time `whileUp` last told, so that they go on
+    // ticking and painting. A host whose boxes stop the program while they are up never calls
+    // it.
+    virtual void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                            const WhileBoxIsUp& whileUp) = 0;
 };
 
 }  // namespace winsys

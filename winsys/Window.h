@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "snake/winsys/ScrollBarLayout.h"
@@ -38,7 +39,14 @@ struct WindowSystem::Window {
 
     // Top-level windows only.
     HostWindow host = HostWindow::None;
-    Surface surface;  // the host's client area: our client area and the scroll bars
+    // The host's client area as the window was last told in WM_SIZE: our client area and the
+    // scroll bars. Painting and presenting keep to where it and the lent memory overlap.
+    Size size;
+    Surface surface;    // a view on the memory the host lent last; empty until it lends some
+    bool lent = false;  // asked the host for the memory since the last present
+    // Why the host lent no memory last time it was asked, until it is told in a paint.
+    std::optional<std::string> lendFailure;
+    bool lendFailureTold = false;  // told once for a run of failures, not once per tick
     ShowState state = ShowState::Hidden;
     Margins frame;
     bool barShown[2] = {false, false};

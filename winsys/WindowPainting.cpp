@@ -1,10 +1,11 @@
 #include "snake/winsys/WindowSystem.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "snake/winsys/Window.h"
 
-// Invalidation, WM_PAINT and handing finished pixels to the host.
+// Invalidation, WM_PAINT, the memory the host lends and presenting what was painted in it.
 
 namespace winsys {
 
@@ -84,14 +85,21 @@ PaintStruct WindowSystem::BeginPaint(HWND hwnd) {
     paint.rcPaint = window.invalid ? window.update : Rect{};
     paint.fErase = window.erase;
     ValidateRect(hwnd);
+    // Asked after the window was validated: new memory makes every window of the top-level one
+    // invalid again, this one too, to be painted again after its parents.
     Window* top = TopLevelOf(hwnd);
-    if (top == nullptr || paint.rcPaint.IsEmpty()) {
+    Surface* surface = top != nullptr && top->visible ? &PixelsOf(*top) : nullptr;
+    if (top != nullptr && top->lendFailure && !top->lendFailureTold) {
+        top->lendFailureTold = true;
+        throw HostError("The window cannot be painted: " + *top->lendFailure);
+    }
+    if (surface == nullptr || paint.rcPaint.IsEmpty()) {
         return paint;
     }
     const Point origin = ClientOriginInSurface(window);
     const Rect clip =
         Intersect(VisibleClientInSurface(window), Offset(paint.rcPaint, origin.X, origin.Y));
-    paint.dc = DeviceContext(top->surface, origin, clip);
+    paint.dc = DeviceContext(*surface, origin, clip);
     if (paint.fErase) {
         SendMessage(hwnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(&paint.dc), 0);
     }
@@ -107,23 +115,59 @@ void WindowSystem::EndPaint(HWND hwnd, const PaintStruct& paint) {
     PresentWhenComplete(*top);
 }
 
-// The host gets the window's pixels once all its windows have painted, so that the screen never
-// shows a parent painted and its child not yet.
-void WindowSystem::PresentWhenComplete(Window& top) {
-    if (top.unpresented.IsEmpty() || FindInvalidIn(top) != HWND::Null) {
-        return;
+Surface& WindowSystem::PixelsOf(Window& top) {
+    if (top.lent) {
+        return top.surface;
     }
-    const Rect dirty = top.unpresented;
-    top.unpresented = {};
-    PresentSurface(top, dirty);
+    top.lent = true;
+    LentPixels lent;
+    try {
+        lent = host_->Pixels(top.host);
+    } catch (const std::exception& error) {
+        // Nothing is painted until the host lends memory again, and the paint tells why once.
+        top.surface = {};
+        if (!top.lendFailure) {
+            top.lendFailure = error.what();
+        }
+        return top.surface;
+    }
+    const bool failedBefore = top.lendFailure.has_value();
+    top.lendFailure.reset();
+    top.lendFailureTold = false;
+    top.surface = lent.surface;
+    if (lent.replaced || failedBefore) {
+        RepaintAll(top);
+    }
+    return top.surface;
 }
 
-void WindowSystem::PresentSurface(Window& window, const Rect& dirty) {
-    const Rect area = Intersect(dirty, {0, 0, window.surface.Width(), window.surface.Height()});
-    if (!window.visible || window.state == ShowState::Minimized || area.IsEmpty()) {
+void WindowSystem::RepaintAll(Window& top) {
+    top.unpresented = {0, 0, top.size.width, top.size.height};
+    PaintScrollBars(top);
+    InvalidateRect(top.handle, nullptr, true);
+}
+
+// The host gets the window's pixels once all its windows have painted, so that the screen never
+// shows a parent painted and its child not yet. That ends a round of painting: the next one asks
+// the host for the memory again.
+void WindowSystem::PresentWhenComplete(Window& top) {
+    if (FindInvalidIn(top) != HWND::Null) {
         return;
     }
-    host_->Present(window.host, window.surface, area);
+    if (!top.unpresented.IsEmpty() && top.visible && top.state != ShowState::Minimized) {
+        const Surface& surface = PixelsOf(top);
+        if (FindInvalidIn(top) != HWND::Null) {
+            return;  // the memory was replaced: everything paints again first
+        }
+        const Rect area =
+            Intersect(top.unpresented, {0, 0, std::min(top.size.width, surface.Width()),
+                                        std::min(top.size.height, surface.Height())});
+        top.unpresented = {};
+        if (!area.IsEmpty()) {
+            host_->Present(top.host, area);
+        }
+    }
+    top.lent = false;
 }
 
 HWND WindowSystem::FindInvalidWindow() const {

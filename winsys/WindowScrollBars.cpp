@@ -95,9 +95,8 @@ ScrollInfo WindowSystem::GetScrollInfo(HWND hwnd, ScrollBar bar) const {
 // The bars lie along the bottom and the right of the surface, beside the client area.
 Rect WindowSystem::ScrollBarArea(const Window& window, ScrollBar bar) const {
     const Rect client = ClientRectOf(window);
-    return bar == ScrollBar::Horizontal
-               ? Rect{0, client.Bottom, client.Right, window.surface.Height()}
-               : Rect{client.Right, 0, window.surface.Width(), client.Bottom};
+    return bar == ScrollBar::Horizontal ? Rect{0, client.Bottom, client.Right, window.size.height}
+                                        : Rect{client.Right, 0, window.size.width, client.Bottom};
 }
 
 ScrollBarLayout WindowSystem::MeasureScrollBar(const Window& window, ScrollBar bar) const {
@@ -107,7 +106,7 @@ ScrollBarLayout WindowSystem::MeasureScrollBar(const Window& window, ScrollBar b
 
 // What the bars paint reaches the screen with the window's next complete picture.
 void WindowSystem::PaintScrollBars(Window& window) {
-    if (window.kind != WindowKind::TopLevel) {
+    if (window.kind != WindowKind::TopLevel || !window.visible) {
         return;
     }
     for (const ScrollBar bar : kBars) {
@@ -115,15 +114,14 @@ void WindowSystem::PaintScrollBars(Window& window) {
     }
     if (window.barShown[0] && window.barShown[1]) {
         const Rect client = ClientRectOf(window);
-        const Rect corner{client.Right, client.Bottom, window.surface.Width(),
-                          window.surface.Height()};
-        FillRect(DeviceContext(window.surface), corner, GetSysColor(COLOR_BTNFACE));
+        const Rect corner{client.Right, client.Bottom, window.size.width, window.size.height};
+        FillRect(DeviceContext(PixelsOf(window)), corner, GetSysColor(COLOR_BTNFACE));
         window.unpresented = Union(window.unpresented, corner);
     }
 }
 
 void WindowSystem::PaintScrollBar(Window& window, ScrollBar bar) {
-    if (!window.barShown[BarIndex(bar)]) {
+    if (!window.barShown[BarIndex(bar)] || !window.visible) {
         return;
     }
     const ScrollBarLayout layout = MeasureScrollBar(window, bar);
@@ -133,7 +131,7 @@ void WindowSystem::PaintScrollBar(Window& window, ScrollBar bar) {
         layout.PartAt(window.scrollPress->mouse) == window.scrollPress->part) {
         pressed = window.scrollPress->part;
     }
-    DrawScrollBar(DeviceContext(window.surface), layout, pressed);
+    DrawScrollBar(DeviceContext(PixelsOf(window)), layout, pressed);
     window.unpresented = Union(window.unpresented, layout.area);
 }
 

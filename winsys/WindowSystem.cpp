@@ -86,7 +86,7 @@ HWND WindowSystem::CreateWindow(const WindowParams& params) {
     if (params.kind == WindowKind::TopLevel) {
         window->host = host_->CreateWindow(params);
         window->frame = host_->FrameExtents(window->host);
-        ResizeSurface(*window);
+        window->size = ClientSizeOf(*window);
     }
 
     windows_.push_back(std::move(window));
@@ -169,6 +169,7 @@ void WindowSystem::ShowWindow(HWND hwnd, ShowState state) {
     if (window.kind == WindowKind::TopLevel) {
         window.state = state;
         window.visible = visible;
+        window.lent = false;
         host_->ShowWindow(window.host, state);
         if (visible) {
             PaintScrollBars(window);
@@ -231,8 +232,9 @@ bool WindowSystem::SetWindowPos(HWND hwnd, std::int32_t x, std::int32_t y, std::
 
     if (window->kind == WindowKind::TopLevel) {
         host_->SetWindowBounds(window->host, now);
-        if (now.Width() != old.Width() || now.Height() != old.Height()) {
-            ResizeSurface(*window);
+        if (const Size size = ClientSizeOf(*window); size != window->size) {
+            window->size = size;
+            window->lent = false;
             PaintScrollBars(*window);
             InvalidateRect(hwnd, nullptr, true);
         }
@@ -265,22 +267,17 @@ Rect WindowSystem::ClientRectOf(const Window& window) const {
     }
     const std::int32_t vertical = window.barShown[1] ? GetSystemMetrics(SM_CXVSCROLL) : 0;
     const std::int32_t horizontal = window.barShown[0] ? GetSystemMetrics(SM_CYHSCROLL) : 0;
-    return {0, 0, std::max(window.surface.Width() - vertical, 0),
-            std::max(window.surface.Height() - horizontal, 0)};
+    return {0, 0, std::max(window.size.width - vertical, 0),
+            std::max(window.size.height - horizontal, 0)};
 }
 
 Rect WindowSystem::GetClientRect(HWND hwnd) const {
     return ClientRectOf(Get(hwnd));
 }
 
-void WindowSystem::ResizeSurface(Window& window) {
-    const std::int32_t width =
-        std::max(window.bounds.Width() - window.frame.left - window.frame.right, 0);
-    const std::int32_t height =
-        std::max(window.bounds.Height() - window.frame.top - window.frame.bottom, 0);
-    if (width != window.surface.Width() || height != window.surface.Height()) {
-        window.surface.Reset(width, height, 0);
-    }
+Size WindowSystem::ClientSizeOf(const Window& window) {
+    return {std::max(window.bounds.Width() - window.frame.left - window.frame.right, 0),
+            std::max(window.bounds.Height() - window.frame.top - window.frame.bottom, 0)};
 }
 
 void WindowSystem::ApplyClientSize(Window& window, Size client, ShowState state) {
@@ -289,15 +286,15 @@ void WindowSystem::ApplyClientSize(Window& window, Size client, ShowState state)
     if (state == ShowState::Minimized) {
         return;
     }
-    const Size old{window.surface.Width(), window.surface.Height()};
-    if (client == old) {
+    if (client == window.size) {
         return;
     }
     window.bounds.Right =
         window.bounds.Left + client.width + window.frame.left + window.frame.right;
     window.bounds.Bottom =
         window.bounds.Top + client.height + window.frame.top + window.frame.bottom;
-    window.surface.Reset(client.width, client.height, 0);
+    window.size = client;
+    window.lent = false;
     PaintScrollBars(window);
     InvalidateRect(window.handle, nullptr, true);
     // The user or the window manager made the change; the window hears of it as of any other.
@@ -370,8 +367,12 @@ void WindowSystem::PumpHostEvents() {
     }
 }
 
+// An event of a window that is gone, queued before it went, is dropped here, for every host.
 void WindowSystem::TranslateHostEvent(const HostEvent& event) {
     if (const auto* key = std::get_if<KeyEvent>(&event)) {
+        if (key->window != HostWindow::None && FindByHost(key->window) == HWND::Null) {
+            return;
+        }
         // The keys held once this key went down or up, as the message will tell them.
         Modifiers held = key->modifiers;
         if (key->key == VK_SHIFT) {
@@ -428,9 +429,11 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
         }
     } else if (const auto* expose = std::get_if<ExposeEvent>(&event)) {
         if (const HWND hwnd = FindByHost(expose->window); hwnd != HWND::Null) {
-            // The host lost the pixels: all of them go again, once nothing waits to paint.
+            // The screen lost the picture: all of it goes again, once nothing waits to paint,
+            // from memory asked for anew.
             Window& window = Get(hwnd);
-            window.unpresented = {0, 0, window.surface.Width(), window.surface.Height()};
+            window.lent = false;
+            window.unpresented = {0, 0, window.size.width, window.size.height};
             PresentWhenComplete(window);
         }
     } else if (const auto* mouse = std::get_if<MouseEvent>(&event)) {
@@ -482,7 +485,13 @@ bool WindowSystem::TakeMessage(MSG& msg) {
         msg = {HWND::Null, WM_QUIT, static_cast<WPARAM>(exitCode_), 0};
         return true;
     }
-    if (const HWND invalid = FindInvalidWindow(); invalid != HWND::Null) {
+    if (HWND invalid = FindInvalidWindow(); invalid != HWND::Null) {
+        // A round of painting begins with the memory to paint into; new memory makes the whole
+        // window invalid, to be painted from the top-level window down.
+        if (Window* top = TopLevelOf(invalid); top != nullptr && !top->lent) {
+            PixelsOf(*top);
+            invalid = FindInvalidWindow();
+        }
         msg = {invalid, WM_PAINT, 0, 0};
         return true;
     }
@@ -548,7 +557,7 @@ LRESULT WindowSystem::DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 void WindowSystem::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
                               const std::function<void(const MSG&)>& dispatch) {
-    host_->MessageBoxWithLoop(caption, text, icon, [&]() -> std::optional<Millis> {
+    host_->MessageBox(caption, text, icon, [&]() -> std::optional<Millis> {
         MSG msg;
         while (TakeMessage(msg)) {
             if (msg.message == WM_QUIT) {

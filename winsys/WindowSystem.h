@@ -155,14 +155,18 @@ private:
     Rect VisibleClientInSurface(const Window& window) const;
     Rect ClientRectOf(const Window& window) const;
     void InvalidateTree(Window& window, const Rect& rect, bool erase);
-    void ResizeSurface(Window& window);
+    // The host's client area that the window's bounds leave inside its frame.
+    static Size ClientSizeOf(const Window& window);
+    // The memory to paint the window into, asked of the host once per round of painting.
+    Surface& PixelsOf(Window& top);
+    // After the host lent other memory: everything again, scroll bars and corner included.
+    void RepaintAll(Window& top);
 
     Rect ScrollBarArea(const Window& window, ScrollBar bar) const;
     ScrollBarLayout MeasureScrollBar(const Window& window, ScrollBar bar) const;
     void PaintScrollBars(Window& window);
     void PaintScrollBar(Window& window, ScrollBar bar);
     void RedrawScrollBar(Window& window, ScrollBar bar);
-    void PresentSurface(Window& window, const Rect& dirty);
     void PresentWhenComplete(Window& top);
     void ApplyClientSize(Window& window, Size client, ShowState state);
     // Sends WM_WINDOWPOSCHANGED with the window's bounds as they are, then WM_SIZE unless

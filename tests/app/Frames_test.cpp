@@ -46,23 +46,24 @@ public:
         inner.SetCaption(window, caption);
     }
     Margins FrameExtents(HostWindow window) const override { return inner.FrameExtents(window); }
-    void DestroyWindow(HostWindow window) override { inner.DestroyWindow(window); }
-    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override {
-        inner.MessageBox(caption, text, icon);
-    }
-
-    void Present(HostWindow window, const Surface& surface, Rect dirty) override {
-        inner.Present(window, surface, dirty);
-        if (screen_.Width() != surface.Width() || screen_.Height() != surface.Height()) {
-            screen_.Reset(surface.Width(), surface.Height(), kNeverShown);
+    LentPixels Pixels(HostWindow window) override { return inner.Pixels(window); }
+    void Present(HostWindow window, Rect dirty) override {
+        inner.Present(window, dirty);
+        const Surface& memory = inner.Window(window).memory;
+        if (screen_.Width() != memory.Width() || screen_.Height() != memory.Height()) {
+            screen_.Reset(memory.Width(), memory.Height(), kNeverShown);
         }
-        const Rect area = Intersect(dirty, {0, 0, surface.Width(), surface.Height()});
-        for (std::int32_t y = area.Top; y < area.Bottom; ++y) {
-            std::copy(surface.Row(y) + area.Left, surface.Row(y) + area.Right,
-                      screen_.Row(y) + area.Left);
+        for (std::int32_t y = dirty.Top; y < dirty.Bottom; ++y) {
+            std::copy(memory.Row(y) + dirty.Left, memory.Row(y) + dirty.Right,
+                      screen_.Row(y) + dirty.Left);
         }
         screens.push_back(screen_);
         clients.push_back(System().GetClientRect(Form1->Handle()));
+    }
+    void DestroyWindow(HostWindow window) override { inner.DestroyWindow(window); }
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                    const WhileBoxIsUp& whileUp) override {
+        inner.MessageBox(caption, text, icon, whileUp);
     }
 
     HeadlessHost inner;

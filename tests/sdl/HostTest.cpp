@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <cerrno>
 #include <exception>
@@ -157,6 +158,15 @@ HostTest::Opened HostTest::Open(const HostWindowParams& params, bool waitForActi
         EXPECT_TRUE(active.has_value()) << "the window never became the active one";
     }
     return opened;
+}
+
+LentPixels HostTest::Paint(HostWindow window, const Surface& picture) {
+    LentPixels lent = host_->Pixels(window);
+    const int width = std::min(picture.Width(), lent.surface.Width());
+    for (int y = 0; y < std::min(picture.Height(), lent.surface.Height()); ++y) {
+        std::copy(picture.Row(y), picture.Row(y) + width, lent.surface.Row(y));
+    }
+    return lent;
 }
 
 void HostTest::Pump() {

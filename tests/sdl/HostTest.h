@@ -101,6 +101,10 @@ public:
     Opened Open(const winsys::HostWindowParams& params, bool waitForActivation = true);
     Opened Open(const std::string& caption) { return Open(Params(caption)); }
 
+    // Paints the part of `picture` that fits into the memory the host lends for the window, as
+    // the window system would; what the host said of that memory.
+    winsys::LentPixels Paint(winsys::HostWindow window, const winsys::Surface& picture);
+
     // Takes every event the host has now into the log.
     void Pump();
     // Keeps pumping until `done` holds; false when `limit` passed first.

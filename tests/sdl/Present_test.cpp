@@ -1,7 +1,6 @@
 #include <vector>
 
 #include "HostTest.h"
-#include "snake/winsys/sdl/SdlError.h"
 
 namespace sdltest {
 namespace {
@@ -72,18 +71,28 @@ protected:
     Size client_;
 };
 
-TEST_F(PresentTest, PresentedPixelsReachTheScreen) {
+TEST_F(PresentTest, TheLentMemoryIsTheClientAreaAndWhatIsPresentedReachesTheScreen) {
+    const LentPixels lent = host_->Pixels(opened_.window);
+    EXPECT_TRUE(lent.replaced) << "memory never lent before holds nothing painted";
+    EXPECT_EQ(lent.surface.Width(), client_.width);
+    EXPECT_EQ(lent.surface.Height(), client_.height);
     const Surface picture = Pattern(client_, 0);
-    host_->Present(opened_.window, picture, All(client_));
+    Paint(opened_.window, picture);
+    host_->Present(opened_.window, All(client_));
     ExpectShown(picture, All(client_));
+    EXPECT_FALSE(host_->Pixels(opened_.window).replaced) << "nothing changed the window";
 }
 
-TEST_F(PresentTest, OnlyTheDirtyAreaIsCopied) {
+// Nothing outside the area given changed since the last present: the host shows that area, and
+// what was painted outside it stays off the screen.
+TEST_F(PresentTest, OnlyTheDirtyAreaIsShown) {
     const Surface first = Pattern(client_, 0);
-    host_->Present(opened_.window, first, All(client_));
-    const Surface second(client_.width, client_.height, 0x123456);
+    Paint(opened_.window, first);
+    host_->Present(opened_.window, All(client_));
+    ExpectShown(first, All(client_));
+    Paint(opened_.window, Surface(client_.width, client_.height, 0x123456));
     const Rect dirty{10, 20, 60, 45};
-    host_->Present(opened_.window, second, dirty);
+    host_->Present(opened_.window, dirty);
 
     std::vector<Pixel> expected = PixelsOf(first, All(client_));
     for (int y = dirty.Top; y < dirty.Bottom; ++y) {
@@ -100,8 +109,7 @@ TEST_F(PresentTest, OnlyTheDirtyAreaIsCopied) {
     EXPECT_EQ(wrong, 0);
 }
 
-// Each picture differs from the one before in a different way; whichever way its pixels go to
-// the screen, the screen shows each whole.
+// Each picture differs from the one before in a different way; the screen shows each whole.
 TEST_F(PresentTest, EveryPictureOfASeriesIsShownWhole) {
     const auto withCells = [](Surface picture, const std::vector<Point>& cells, Pixel colour) {
         for (const Point cell : cells) {
@@ -131,43 +139,55 @@ TEST_F(PresentTest, EveryPictureOfASeriesIsShownWhole) {
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        host_->Present(opened_.window, step.picture, All(client_));
+        Paint(opened_.window, step.picture);
+        host_->Present(opened_.window, All(client_));
         ExpectShown(step.picture, All(client_));
     }
 }
 
-// The window surface is made anew when the window's size changes; the next picture must fill
-// all of it, whatever area it names.
-TEST_F(PresentTest, AfterAResizeTheWholeNewSizeIsShown) {
-    host_->Present(opened_.window, Pattern(client_, 0), All(client_));
+// A new size makes new memory, which the host says holds nothing painted; painted whole, as the
+// window system then paints it, it is shown whole.
+TEST_F(PresentTest, AfterAResizeTheMemoryIsReplacedAndTheWholeNewSizeIsShown) {
+    Paint(opened_.window, Pattern(client_, 0));
+    host_->Present(opened_.window, All(client_));
     const Rect outer{100, 80, 100 + 640, 80 + 480};
     host_->SetWindowBounds(opened_.window, outer);
     const Margins frame = host_->FrameExtents(opened_.window);
     const Size bigger{outer.Width() - frame.left - frame.right,
                       outer.Height() - frame.top - frame.bottom};
     ASSERT_TRUE(WaitUntil([&] { return ClientSize() == bigger; }));
+    Pump();
 
     const Surface picture = Pattern(bigger, 99);
-    host_->Present(opened_.window, picture, Rect{0, 0, 1, 1});
+    const LentPixels lent = Paint(opened_.window, picture);
+    EXPECT_TRUE(lent.replaced);
+    ASSERT_EQ((Size{lent.surface.Width(), lent.surface.Height()}), bigger);
+    host_->Present(opened_.window, All(bigger));
     ExpectShown(picture, All(bigger));
 }
 
-TEST_F(PresentTest, UserResizeLeadsToAWholePictureToo) {
-    host_->Present(opened_.window, Pattern(client_, 0), All(client_));
+TEST_F(PresentTest, UserResizeLeadsToNewMemoryOfTheNewSize) {
+    Paint(opened_.window, Pattern(client_, 0));
+    host_->Present(opened_.window, All(client_));
     x_.Resize(opened_.client, 300, 200);
     const auto resized = WaitFor<ResizeEvent>();
     ASSERT_TRUE(resized.has_value());
     ASSERT_EQ(resized->client, (Size{300, 200}));
 
     const Surface picture = Pattern(resized->client, 7);
-    host_->Present(opened_.window, picture, Rect{5, 5, 6, 6});
+    const LentPixels lent = Paint(opened_.window, picture);
+    EXPECT_TRUE(lent.replaced);
+    ASSERT_EQ((Size{lent.surface.Width(), lent.surface.Height()}), resized->client);
+    host_->Present(opened_.window, All(resized->client));
     ExpectShown(picture, All(resized->client));
 }
 
-// Pixels the X server lost to a window on top are sent again with the next picture.
-TEST_F(PresentTest, ExposedWindowIsReportedAndRepaintedWhole) {
+// Pixels the X server lost to a window on top are reported, and the memory still holds them: a
+// present of the whole shows them again.
+TEST_F(PresentTest, ExposedWindowIsReportedAndItsMemoryShownAgain) {
     const Surface picture = Pattern(client_, 3);
-    host_->Present(opened_.window, picture, All(client_));
+    Paint(opened_.window, picture);
+    host_->Present(opened_.window, All(client_));
     const Rect onScreen = x_.Bounds(opened_.client);
     const XWindow cover = x_.CreateWindow(
         {onScreen.Left + 20, onScreen.Top + 20, onScreen.Left + 200, onScreen.Top + 150}, "Cover",
@@ -177,24 +197,14 @@ TEST_F(PresentTest, ExposedWindowIsReportedAndRepaintedWhole) {
     x_.Destroy(cover);
     ASSERT_TRUE(WaitFor<ExposeEvent>().has_value());
 
-    host_->Present(opened_.window, picture, Rect{0, 0, 1, 1});
+    EXPECT_FALSE(host_->Pixels(opened_.window).replaced);
+    host_->Present(opened_.window, All(client_));
     ExpectShown(picture, All(client_));
 }
 
-TEST_F(PresentTest, SurfaceLargerOrSmallerThanTheWindowShowsWhatFits) {
-    const Surface large = Pattern({client_.width + 50, client_.height + 30}, 5);
-    host_->Present(opened_.window, large, All({large.Width(), large.Height()}));
-    ExpectShown(large, All(client_));
-
-    const Surface small = Pattern({40, 30}, 11);
-    host_->Present(opened_.window, small, Rect{-10, -10, 1000, 1000});
-    ExpectShown(small, All({40, 30}));
-    ExpectShown(large, {40, 0, client_.width, 30});
-}
-
 TEST_F(PresentTest, UnknownWindowIsRefused) {
-    const Surface picture(10, 10);
-    EXPECT_THROW(host_->Present(static_cast<HostWindow>(9999), picture, All({10, 10})), SdlError);
+    EXPECT_THROW(host_->Pixels(static_cast<HostWindow>(9999)), HostError);
+    EXPECT_THROW(host_->Present(static_cast<HostWindow>(9999), All({10, 10})), HostError);
 }
 
 }  // namespace

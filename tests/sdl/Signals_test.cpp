@@ -93,7 +93,7 @@ TEST_P(EndSignalTest, TakesAMessageBoxAwayAndEndsTheSession) {
         return 3;
     });
     testing::internal::CaptureStderr();  // what the box could not say goes there
-    host_->MessageBox("Snake ends", "The box is up.", MessageIcon::Information);
+    host_->MessageBox("Snake ends", "The box is up.", MessageIcon::Information, {});
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(sender.Join(), 0) << "2: no box came; 3: the signal left the box up";
     EXPECT_TRUE(WaitFor<EndSessionEvent>({}, 1s).has_value());

@@ -151,7 +151,7 @@ TEST(SdlHostStart, KeptAwayFromDBusLeavesNoProcessBehindWithoutASessionBus) {
 
 TEST_F(ManagedHostTest, MessageBoxIsShownUntilTheUserClosesIt) {
     Helper person([] { return CloseBoxWithReturn("Snake trouble"); });
-    host_->MessageBox("Snake trouble", "Something went wrong.", MessageIcon::Error);
+    host_->MessageBox("Snake trouble", "Something went wrong.", MessageIcon::Error, {});
     EXPECT_EQ(person.Join(), 0) << "2: no box came; 3: Return did not close it";
 }
 
@@ -160,7 +160,7 @@ TEST_F(ManagedHostTest, MessageBoxThatCannotBeShownGoesToStandardError) {
     {
         // The box opens a connection of its own, which finds no display here.
         ScopedEnvironment display("DISPLAY", ":65000");
-        host_->MessageBox("Snake", "Out of system resources", MessageIcon::Warning);
+        host_->MessageBox("Snake", "Out of system resources", MessageIcon::Warning, {});
     }
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
                 HasSubstr("Snake: Out of system resources"));

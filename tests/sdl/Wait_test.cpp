@@ -91,8 +91,9 @@ TEST_F(WaitTest, InputEndsTheWaitEarly) {
 // through them.
 TEST_F(WaitTest, EventsReadWhilePresentingEndTheWait) {
     x_.Tap("a");
-    const Surface picture(kMainWindow.Width(), kMainWindow.Height(), 0xFFFFFF);
-    host_->Present(opened_.window, picture, Rect{0, 0, picture.Width(), picture.Height()});
+    const LentPixels lent =
+        Paint(opened_.window, Surface(kMainWindow.Width(), kMainWindow.Height(), 0xFFFFFF));
+    host_->Present(opened_.window, Rect{0, 0, lent.surface.Width(), lent.surface.Height()});
     const auto begun = Clock::now();
     const Millis start = host_->Now();
     host_->Wait(start + 20000);

@@ -251,9 +251,9 @@ TEST_F(ManagedHostTest, DestroyedWindowIsGoneAndItsHandleRefused) {
     const auto [window, client] = Open("Doomed");
     host_->DestroyWindow(window);
     EXPECT_TRUE(WaitUntil([&] { return x_.FindByName("Doomed") == 0; }));
-    EXPECT_THROW(host_->ShowWindow(window, ShowState::Normal), SdlError);
-    EXPECT_THROW(host_->FrameExtents(window), SdlError);
-    EXPECT_THROW(host_->DestroyWindow(window), SdlError);
+    EXPECT_THROW(host_->ShowWindow(window, ShowState::Normal), HostError);
+    EXPECT_THROW(host_->FrameExtents(window), HostError);
+    EXPECT_THROW(host_->DestroyWindow(window), HostError);
 }
 
 TEST_F(NoWindowManager, WindowIsPlacedAsAskedWithNoFrame) {

@@ -317,23 +317,56 @@ TEST(BitBlt, CopiesTheExistingPartOfTheSourceClippedToTheContext) {
     }
 }
 
+// The source is the surface itself, or a view on its memory, as the window system has of the
+// memory a host lends.
 TEST(BitBlt, WithinOneSurfaceCopiesAsIfFromAnUntouchedCopy) {
-    for (std::int32_t dy = -2; dy <= 2; ++dy) {
-        for (std::int32_t dx = -2; dx <= 2; ++dx) {
-            SCOPED_TRACE("shift " + std::to_string(dx) + ", " + std::to_string(dy));
-            Surface surface = Numbered(8, 6);
-            const Surface original = surface;
-            const Rect part{2, 2, 6, 4};
-            BitBlt(DeviceContext(surface), Point{part.Left + dx, part.Top + dy}, surface, part);
-            Surface expected = original;
-            for (std::int32_t y = part.Top; y < part.Bottom; ++y) {
-                for (std::int32_t x = part.Left; x < part.Right; ++x) {
-                    expected.Row(y + dy)[x + dx] = original.At(x, y);
+    for (const bool throughView : {false, true}) {
+        for (std::int32_t dy = -2; dy <= 2; ++dy) {
+            for (std::int32_t dx = -2; dx <= 2; ++dx) {
+                SCOPED_TRACE("shift " + std::to_string(dx) + ", " + std::to_string(dy) +
+                             (throughView ? ", through a view" : ""));
+                Surface surface = Numbered(8, 6);
+                const Surface original = surface;
+                const Surface view = Surface::View(surface.Pixels().data(), 8, 6);
+                const Rect part{2, 2, 6, 4};
+                BitBlt(DeviceContext(surface), Point{part.Left + dx, part.Top + dy},
+                       throughView ? view : surface, part);
+                Surface expected = original;
+                for (std::int32_t y = part.Top; y < part.Bottom; ++y) {
+                    for (std::int32_t x = part.Left; x < part.Right; ++x) {
+                        expected.Row(y + dy)[x + dx] = original.At(x, y);
+                    }
                 }
+                EXPECT_TRUE(SamePixels(surface, expected));
             }
-            EXPECT_TRUE(SamePixels(surface, expected));
         }
     }
+}
+
+// A copy of a surface that owns its pixels owns a copy of them; a copy of a view, moved or not,
+// still writes the memory viewed.
+TEST(Surface, CopiesOwnTheirPixelsAndViewsShareTheMemoryViewed) {
+    Surface owner(3, 2, 1);
+    Surface copy = owner;
+    copy.Row(0)[0] = 2;
+    EXPECT_EQ(owner.At(0, 0), 1u);
+    EXPECT_TRUE(copy.OwnsPixels());
+
+    Surface view = Surface::View(owner.Pixels().data(), 3, 2);
+    EXPECT_FALSE(view.OwnsPixels());
+    Surface viewCopy = view;
+    Surface moved = std::move(viewCopy);
+    moved.Row(1)[2] = 7;
+    EXPECT_EQ(owner.At(2, 1), 7u);
+    EXPECT_EQ(view.At(2, 1), 7u);
+
+    Surface movedOwner = std::move(copy);
+    EXPECT_EQ(movedOwner.At(0, 0), 2u);
+    EXPECT_TRUE(movedOwner.OwnsPixels());
+    copy = movedOwner;
+    movedOwner.Row(0)[1] = 9;
+    EXPECT_EQ(copy.At(1, 0), 1u);
+    EXPECT_TRUE(Surface::View(nullptr, 4, 4).IsEmpty());
 }
 
 TEST(BitBlt, WholeSourceLandsAtThePoint) {

@@ -29,22 +29,30 @@ HostWindow HeadlessHost::CreateWindow(const HostWindowParams& params) {
     record.params = params;
     record.params.icon = nullptr;  // the caller's pixels need not outlive the call
     record.outer = params.bounds;
+    record.client = ClientOf(params.bounds);
     windows_.push_back(std::move(record));
     return static_cast<HostWindow>(windows_.size());
 }
 
+Size HeadlessHost::ClientOf(Rect outer) const {
+    return {std::max(outer.Width() - frame_.left - frame_.right, 0),
+            std::max(outer.Height() - frame_.top - frame_.bottom, 0)};
+}
+
 HeadlessHost::WindowRecord& HeadlessHost::Record(HostWindow window) {
     const auto index = static_cast<std::size_t>(window);
-    if (index == 0 || index > windows_.size()) {
-        throw std::invalid_argument("headless host: no such window");
+    if (index == 0 || index > windows_.size() || windows_[index - 1].destroyed) {
+        throw HostError::UnknownWindow(window);
     }
     return windows_[index - 1];
 }
 
 const HeadlessHost::WindowRecord& HeadlessHost::Window(HostWindow window) const {
-    WindowRecord& record = const_cast<HeadlessHost*>(this)->Record(window);
-    CatchUp(record);
-    return record;
+    const auto index = static_cast<std::size_t>(window);
+    if (index == 0 || index > windows_.size()) {
+        throw HostError::UnknownWindow(window);
+    }
+    return windows_[index - 1];
 }
 
 void HeadlessHost::ShowWindow(HostWindow window, ShowState state) {
@@ -52,6 +60,7 @@ void HeadlessHost::ShowWindow(HostWindow window, ShowState state) {
     const ShowState before = record.state;
     record.state = state;
     if (state == ShowState::Maximized && before != ShowState::Maximized) {
+        record.client = screen_;
         Queue(ResizeEvent{window, screen_, ShowState::Maximized});
     }
     // As a window manager does, a window that appears becomes the active one.
@@ -62,60 +71,66 @@ void HeadlessHost::ShowWindow(HostWindow window, ShowState state) {
 }
 
 void HeadlessHost::SetWindowBounds(HostWindow window, Rect outer) {
-    Record(window).outer = outer;
+    WindowRecord& record = Record(window);
+    record.outer = outer;
+    record.client = ClientOf(outer);
 }
 
 void HeadlessHost::SetCaption(HostWindow window, std::string_view caption) {
     Record(window).params.caption = caption;
 }
 
-Margins HeadlessHost::FrameExtents(HostWindow) const {
+Margins HeadlessHost::FrameExtents(HostWindow window) const {
+    (void)const_cast<HeadlessHost*>(this)->Record(window);
     return frame_;
 }
 
-void HeadlessHost::Present(HostWindow window, const Surface& surface, Rect dirty) {
+LentPixels HeadlessHost::Pixels(HostWindow window) {
     WindowRecord& record = Record(window);
-    if (record.source != nullptr && record.source != &surface) {
-        CatchUp(record);
+    if (lendFailure_) {
+        throw HostError::Failed("lend the window's pixels", *lendFailure_);
     }
-    record.source = &surface;
-    record.pendingDirty = Union(record.pendingDirty, dirty);
+    ++record.lendCount;
+    const bool replace = replaceAtEveryAsk_ || record.memory.Width() != record.client.width ||
+                         record.memory.Height() != record.client.height;
+    if (replace) {
+        // Made before the old one goes, so that the two never share an address.
+        Surface fresh(record.client.width, record.client.height, 0);
+        record.memory = std::move(fresh);
+    }
+    return {
+        Surface::View(record.memory.Pixels().data(), record.memory.Width(), record.memory.Height()),
+        replace};
+}
+
+void HeadlessHost::Present(HostWindow window, Rect dirty) {
+    WindowRecord& record = Record(window);
+    const Surface& memory = record.memory;
+    if (dirty.IsEmpty() || Intersect(dirty, {0, 0, memory.Width(), memory.Height()}) != dirty) {
+        throw std::logic_error("headless host: presenting an area outside the lent memory");
+    }
+    if (record.presented.Width() != memory.Width() ||
+        record.presented.Height() != memory.Height()) {
+        // A new size shows nothing of the old picture, as a window surface made anew.
+        record.presented.Reset(memory.Width(), memory.Height(), 0);
+    }
+    for (std::int32_t y = dirty.Top; y < dirty.Bottom; ++y) {
+        std::copy(memory.Row(y) + dirty.Left, memory.Row(y) + dirty.Right,
+                  record.presented.Row(y) + dirty.Left);
+    }
     record.lastDirty = dirty;
     ++record.presentCount;
 }
 
-void HeadlessHost::CatchUp(WindowRecord& record) {
-    const Surface* source = record.source;
-    const Rect dirty = record.pendingDirty;
-    record.pendingDirty = {};
-    if (source == nullptr || dirty.IsEmpty()) {
-        return;
-    }
-    if (record.presented.Width() != source->Width() ||
-        record.presented.Height() != source->Height()) {
-        record.presented = *source;
-        return;
-    }
-    for (std::int32_t y = dirty.Top; y < dirty.Bottom; ++y) {
-        std::copy(source->Row(y) + dirty.Left, source->Row(y) + dirty.Right,
-                  record.presented.Row(y) + dirty.Left);
-    }
-}
-
 void HeadlessHost::DestroyWindow(HostWindow window) {
     WindowRecord& record = Record(window);
-    CatchUp(record);  // the window's pixels go with it
-    record.source = nullptr;
+    record.memory = {};
     record.destroyed = true;
 }
 
-void HeadlessHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+void HeadlessHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                              const WhileBoxIsUp& whileUp) {
     boxes_.push_back({std::string(caption), std::string(text), icon});
-}
-
-void HeadlessHost::MessageBoxWithLoop(std::string_view caption, std::string_view text,
-                                      MessageIcon icon, const WhileBoxIsUp& whileUp) {
-    MessageBox(caption, text, icon);
     for (int turn = 0; turn < boxTurns_; ++turn) {
         now_ += boxTurnEvery_;
         whileUp();
@@ -131,6 +146,10 @@ void HeadlessHost::ReleaseKey(Word key, Modifiers modifiers) {
 }
 
 void HeadlessHost::UserResize(HostWindow window, Size client, ShowState state) {
+    const auto index = static_cast<std::size_t>(window);
+    if (state != ShowState::Minimized && index > 0 && index <= windows_.size()) {
+        windows_[index - 1].client = client;  // a window gone still hears of it: a test's choice
+    }
     Queue(ResizeEvent{window, client, state});
 }
 

@@ -438,8 +438,21 @@ Margins SdlHost::FrameExtents(HostWindow handle) const {
     return BordersOf(window.sdl).value_or(window.frameGuess);
 }
 
-void SdlHost::Present(HostWindow handle, const Surface& surface, Rect dirty) {
+LentPixels SdlHost::Pixels(HostWindow handle) {
     Window& window = Find(handle);
+    Size size;
+    SDL_GetWindowSize(window.sdl, &size.width, &size.height);
+    const bool replaced =
+        size.width != window.picture.Width() || size.height != window.picture.Height();
+    if (replaced) {
+        window.picture = Surface(size.width, size.height, 0);
+    }
+    return {Surface::View(window.picture.Pixels().data(), size.width, size.height), replaced};
+}
+
+void SdlHost::Present(HostWindow handle, Rect dirty) {
+    Window& window = Find(handle);
+    const Surface& surface = window.picture;
     SDL_Surface* target = SDL_GetWindowSurface(window.sdl);
     if (target == nullptr) {
         throw SdlError("Cannot draw into the window: " + SdlReason());
@@ -518,7 +531,8 @@ void SdlHost::DestroyWindow(HostWindow handle) {
     });
 }
 
-void SdlHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+void SdlHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                         const WhileBoxIsUp&) {
     const std::string title(caption);
     const std::string message(text);
     // On X11 SDL shows the box from a process of its own and waits for it.
@@ -540,8 +554,7 @@ SdlHost::Window& SdlHost::Find(HostWindow handle) {
 const SdlHost::Window& SdlHost::Find(HostWindow handle) const {
     const auto found = windows_.find(handle);
     if (found == windows_.end()) {
-        throw SdlError("No window " + std::to_string(static_cast<std::uint32_t>(handle)) +
-                       " on the screen");
+        throw HostError::UnknownWindow(handle);
     }
     return found->second;
 }

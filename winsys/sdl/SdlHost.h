@@ -85,10 +85,12 @@ public:
     void SetWindowBounds(HostWindow window, Rect outer) override;
     void SetCaption(HostWindow window, std::string_view caption) override;
     Margins FrameExtents(HostWindow window) const override;
-    void Present(HostWindow window, const Surface& surface, Rect dirty) override;
+    LentPixels Pixels(HostWindow window) override;
+    void Present(HostWindow window, Rect dirty) override;
     void DestroyWindow(HostWindow window) override;
 
-    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                    const WhileBoxIsUp& whileUp) override;
 
 private:
     struct Window {
@@ -100,6 +102,7 @@ private:
         ShowState state = ShowState::Hidden;
         // The last sizes asked for since the window got one that was not asked for.
         std::vector<Size> asked;
+        Surface picture;  // lent to the window system
     };
 
     // How many of the sizes it asked for the host takes for no news.

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "snake/winsys/WindowSystem.h"
-#include "snake/winsys/web/WebError.h"
 #include "snake/winsys/web/WebKeys.h"
 
 #include <emscripten.h>
@@ -61,7 +60,12 @@ struct WebHost::State {
     std::optional<HostEvent> Translate(const PageEvent& event) const;
     void Check(HostWindow window) const;
 
-    std::set<HostWindow> windows;
+    struct Window {
+        Size client;      // as the page holds it: the size of the memory lent next
+        Surface picture;  // lent to the window system
+    };
+
+    std::map<HostWindow, Window> windows;
     std::uint32_t lastWindow = 0;
     std::vector<std::uint32_t> rgba;  // the area being presented, as the canvas takes it
 };
@@ -106,18 +110,18 @@ std::optional<HostEvent> WebHost::State::Translate(const PageEvent& event) const
 
 void WebHost::State::Check(HostWindow window) const {
     if (!windows.contains(window)) {
-        throw WebError("no such window on the page");
+        throw HostError::UnknownWindow(window);
     }
 }
 
 WebHost::WebHost() : state_(std::make_unique<State>()) {
     if (snake_page_open() == 0) {
-        throw WebError("the program runs outside a page: there is no screen to show it on");
+        throw HostError::Failed("open the page", "the program runs outside a page");
     }
 }
 
 WebHost::~WebHost() {
-    for (const HostWindow window : state_->windows) {
+    for (const auto& [window, unused] : state_->windows) {
         snake_page_destroy_window(Id(window));
     }
 }
@@ -143,6 +147,9 @@ std::optional<HostEvent> WebHost::NextEvent() {
     while (snake_page_next_event(event.fields.data(), event.text.data(),
                                  static_cast<int>(event.text.size())) != PageEvent::None) {
         if (std::optional<HostEvent> translated = state_->Translate(event)) {
+            if (const auto* resize = std::get_if<ResizeEvent>(&*translated)) {
+                state_->windows[resize->window].client = resize->client;
+            }
             return translated;
         }
     }
@@ -156,7 +163,8 @@ HostWindow WebHost::CreateWindow(const HostWindowParams& params) {
     snake_page_create_window(Id(window), outer.Left, outer.Top, outer.Right, outer.Bottom,
                              params.caption.c_str(), params.title.c_str(), margins.data(),
                              params.maximizeBox ? 1 : 0);
-    state_->windows.insert(window);
+    state_->windows[window].client = {outer.Width() - kFrame.left - kFrame.right,
+                                      outer.Height() - kFrame.top - kFrame.bottom};
     return window;
 }
 
@@ -167,6 +175,8 @@ void WebHost::ShowWindow(HostWindow window, ShowState state) {
 
 void WebHost::SetWindowBounds(HostWindow window, Rect outer) {
     state_->Check(window);
+    state_->windows[window].client = {outer.Width() - kFrame.left - kFrame.right,
+                                      outer.Height() - kFrame.top - kFrame.bottom};
     snake_page_set_bounds(Id(window), outer.Left, outer.Top, outer.Right, outer.Bottom);
 }
 
@@ -180,8 +190,21 @@ Margins WebHost::FrameExtents(HostWindow window) const {
     return kFrame;
 }
 
-void WebHost::Present(HostWindow window, const Surface& surface, Rect dirty) {
+LentPixels WebHost::Pixels(HostWindow window) {
     state_->Check(window);
+    State::Window& found = state_->windows[window];
+    const Size size{std::max(found.client.width, 0), std::max(found.client.height, 0)};
+    const bool replaced =
+        size.width != found.picture.Width() || size.height != found.picture.Height();
+    if (replaced) {
+        found.picture = Surface(size.width, size.height, 0);
+    }
+    return {Surface::View(found.picture.Pixels().data(), size.width, size.height), replaced};
+}
+
+void WebHost::Present(HostWindow window, Rect dirty) {
+    state_->Check(window);
+    const Surface& surface = state_->windows[window].picture;
     dirty = Intersect(dirty, {0, 0, surface.Width(), surface.Height()});
     if (dirty.IsEmpty()) {
         return;
@@ -208,13 +231,8 @@ void WebHost::DestroyWindow(HostWindow window) {
     snake_page_destroy_window(Id(window));
 }
 
-void WebHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon) {
-    const int box = snake_page_show_box(std::string(caption).c_str(), std::string(text).c_str());
-    snake_page_wait(-1.0, box, 0);
-}
-
-void WebHost::MessageBoxWithLoop(std::string_view caption, std::string_view text, MessageIcon,
-                                 const WhileBoxIsUp& whileUp) {
+void WebHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon,
+                         const WhileBoxIsUp& whileUp) {
     const int box = snake_page_show_box(std::string(caption).c_str(), std::string(text).c_str());
     for (;;) {
         const std::optional<Millis> due = whileUp();

@@ -22,7 +22,7 @@ namespace winsys {
 // dialog of the page whose loop keeps the program's windows going behind it.
 class SNAKE_EXPORT WebHost final : public Host {
 public:
-    WebHost();  // throws WebError outside a page
+    WebHost();  // throws HostError outside a page
     ~WebHost() override;
     WebHost(const WebHost&) = delete;
     WebHost& operator=(const WebHost&) = delete;
@@ -37,12 +37,13 @@ public:
     void SetWindowBounds(HostWindow window, Rect outer) override;
     void SetCaption(HostWindow window, std::string_view caption) override;
     Margins FrameExtents(HostWindow window) const override;
-    void Present(HostWindow window, const Surface& surface, Rect dirty) override;
+    // A buffer of the host's, made anew at the ask after the client size changed.
+    LentPixels Pixels(HostWindow window) override;
+    void Present(HostWindow window, Rect dirty) override;
     void DestroyWindow(HostWindow window) override;
 
-    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
-    void MessageBoxWithLoop(std::string_view caption, std::string_view text, MessageIcon icon,
-                            const WhileBoxIsUp& whileUp) override;
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                    const WhileBoxIsUp& whileUp) override;
 
 private:
     struct State;

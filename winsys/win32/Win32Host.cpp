@@ -25,6 +25,7 @@ struct Win32Host::State {
     struct Window {
         ::HWND hwnd = nullptr;
         HICON icon = nullptr;
+        Surface picture;  // lent to the window system
     };
 
     static LRESULT CALLBACK WindowProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -35,6 +36,7 @@ struct Win32Host::State {
     // The application to its task-bar button, its windows hidden with it; and back.
     void MinimizeApplication();
     void RestoreApplication();
+    Window& Find(HostWindow window);
     const Window& Find(HostWindow window) const;
     HostWindow FindByNative(::HWND hwnd) const;
     void Queue(HostEvent event);
@@ -348,10 +350,14 @@ void Win32Host::State::RestoreApplication() {
     }
 }
 
+Win32Host::State::Window& Win32Host::State::Find(HostWindow window) {
+    return const_cast<Window&>(std::as_const(*this).Find(window));
+}
+
 const Win32Host::State::Window& Win32Host::State::Find(HostWindow window) const {
     const auto found = windows.find(window);
     if (found == windows.end()) {
-        throw std::invalid_argument("no such host window");
+        throw HostError::UnknownWindow(window);
     }
     return found->second;
 }
@@ -458,7 +464,7 @@ HostWindow Win32Host::CreateWindow(const HostWindowParams& params) {
     if (hwnd == nullptr) {
         throw std::runtime_error("a window cannot be made: " + LastError());
     }
-    State::Window window{hwnd, nullptr};
+    State::Window window{hwnd, nullptr, {}};
     // The title bar shows the application's icon.
     if (params.icon != nullptr) {
         window.icon = SetIconFrom(hwnd, *params.icon);
@@ -522,39 +528,54 @@ Margins Win32Host::FrameExtents(HostWindow window) const {
             outer.bottom - (origin.y + client.bottom)};
 }
 
-void Win32Host::Present(HostWindow window, const Surface& surface, Rect dirty) {
-    dirty = Intersect(dirty, {0, 0, surface.Width(), surface.Height()});
+LentPixels Win32Host::Pixels(HostWindow window) {
+    State::Window& found = state_->Find(window);
+    const Size size = ClientSizeOf(found.hwnd);
+    const bool replaced =
+        size.width != found.picture.Width() || size.height != found.picture.Height();
+    if (replaced) {
+        found.picture = Surface(size.width, size.height, 0);
+    }
+    return {Surface::View(found.picture.Pixels().data(), size.width, size.height), replaced};
+}
+
+void Win32Host::Present(HostWindow window, Rect dirty) {
+    const State::Window& found = state_->Find(window);
+    const Surface& picture = found.picture;
+    dirty = Intersect(dirty, {0, 0, picture.Width(), picture.Height()});
     if (dirty.IsEmpty()) {
         return;
     }
-    const ::HWND hwnd = state_->Find(window).hwnd;
     // The rows that changed, as a picture of their own: 32 bits a pixel, top row first, in the
-    // surface's own 0x00RRGGBB layout.
+    // lent memory's own 0x00RRGGBB layout.
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = surface.Width();
+    info.bmiHeader.biWidth = picture.Width();
     info.bmiHeader.biHeight = -dirty.Height();
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
-    const HDC dc = GetDC(hwnd);
+    const HDC dc = GetDC(found.hwnd);
     SetDIBitsToDevice(dc, dirty.Left, dirty.Top, static_cast<DWORD>(dirty.Width()),
                       static_cast<DWORD>(dirty.Height()), dirty.Left, 0, 0,
-                      static_cast<UINT>(dirty.Height()), surface.Row(dirty.Top), &info,
+                      static_cast<UINT>(dirty.Height()), picture.Row(dirty.Top), &info,
                       DIB_RGB_COLORS);
-    ReleaseDC(hwnd, dc);
+    ReleaseDC(found.hwnd, dc);
 }
 
 void Win32Host::DestroyWindow(HostWindow window) {
-    const State::Window found = state_->Find(window);
+    const State::Window& found = state_->Find(window);
+    const ::HWND hwnd = found.hwnd;
+    const HICON icon = found.icon;
     state_->windows.erase(window);
-    ::DestroyWindow(found.hwnd);
-    if (found.icon != nullptr) {
-        DestroyIcon(found.icon);
+    ::DestroyWindow(hwnd);
+    if (icon != nullptr) {
+        DestroyIcon(icon);
     }
 }
 
-void Win32Host::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) {
+void Win32Host::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                           const WhileBoxIsUp& whileUp) {
     UINT type = MB_OK;
     switch (icon) {
         case MessageIcon::Error:
@@ -572,14 +593,9 @@ void Win32Host::MessageBox(std::string_view caption, std::string_view text, Mess
     if (owner == nullptr) {
         owner = state_->application;
     }
-    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), type);
-}
-
-void Win32Host::MessageBoxWithLoop(std::string_view caption, std::string_view text,
-                                   MessageIcon icon, const WhileBoxIsUp& whileUp) {
     state_->boxes.push_back(&whileUp);
     state_->SetBoxTimer(0);
-    MessageBox(caption, text, icon);
+    MessageBoxW(owner, Widen(text).c_str(), Widen(caption).c_str(), type);
     state_->boxes.pop_back();
     // The box around this one, if any, goes on.
     state_->SetBoxTimer(0);

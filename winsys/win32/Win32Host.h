@@ -42,13 +42,14 @@ public:
     void SetWindowBounds(HostWindow window, Rect outer) override;
     void SetCaption(HostWindow window, std::string_view caption) override;
     Margins FrameExtents(HostWindow window) const override;
-    void Present(HostWindow window, const Surface& surface, Rect dirty) override;
+    // A buffer of the host's, made anew at the ask after the client size changed.
+    LentPixels Pixels(HostWindow window) override;
+    void Present(HostWindow window, Rect dirty) override;
     void DestroyWindow(HostWindow window) override;
 
-    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon) override;
     // MessageBoxW, whose own loop calls `whileUp` through a timer of the application window.
-    void MessageBoxWithLoop(std::string_view caption, std::string_view text, MessageIcon icon,
-                            const WhileBoxIsUp& whileUp) override;
+    void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
+                    const WhileBoxIsUp& whileUp) override;
 
     // The platform's handle of a window, for the host's own tests.
     void* NativeHandle(HostWindow window) const;

@@ -201,7 +201,8 @@ TEST_F(HostTest, AMessageBoxShowsUntilTheUserClosesIt) {
             Sleep(10);
         }
     });
-    host_.MessageBox("snake", "Der Zeitgeber ging nicht – nochmal?", winsys::MessageIcon::Error);
+    host_.MessageBox("snake", "Der Zeitgeber ging nicht – nochmal?", winsys::MessageIcon::Error,
+                     [] { return std::optional<winsys::Millis>(); });
     user.join();
     EXPECT_EQ(text, L"Der Zeitgeber ging nicht – nochmal?");
 }
@@ -226,8 +227,7 @@ TEST_F(HostTest, TheBoxsOwnLoopLetsTheWindowSystemGoOnWhileItIsUp) {
             Sleep(10);
         }
     });
-    host_.MessageBoxWithLoop("snake", "Out of system resources", winsys::MessageIcon::Error,
-                             whileUp);
+    host_.MessageBox("snake", "Out of system resources", winsys::MessageIcon::Error, whileUp);
     user.join();
     const int turnsWhileUp = turns;
     EXPECT_GE(turnsWhileUp, 5);

@@ -170,7 +170,7 @@ std::vector<std::uint32_t> ClientPixels(::HWND hwnd, int width, int height) {
     return pixels;
 }
 
-TEST_F(HostTest, APresentPutsTheChangedAreaOfTheSurfaceOnTheScreen) {
+TEST_F(HostTest, APresentPutsTheGivenAreaOfTheLentMemoryOnTheScreen) {
     const HostWindow window = MakeMainWindow();
     host_.ShowWindow(window, ShowState::Normal);
     Events();
@@ -179,17 +179,22 @@ TEST_F(HostTest, APresentPutsTheChangedAreaOfTheSurfaceOnTheScreen) {
     const int width = client.right;
     const int height = client.bottom;
 
-    winsys::Surface white(width, height, 0xFFFFFF);
-    host_.Present(window, white, {0, 0, width, height});
-    // A picture whose every pixel differs from its neighbours; only a band of it changed.
+    winsys::Surface memory = host_.Pixels(window).surface;
+    ASSERT_EQ(memory.Width(), width);
+    ASSERT_EQ(memory.Height(), height);
+    std::fill(memory.Pixels().begin(), memory.Pixels().end(), 0xFFFFFF);
+    host_.Present(window, {0, 0, width, height});
+    // A picture whose every pixel differs from its neighbours, painted all over the memory; only
+    // a band of it is presented.
     winsys::Surface picture(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             picture.Row(y)[x] = static_cast<std::uint32_t>(x * 0x010203 + y * 0x030201) & 0xFFFFFF;
         }
     }
+    std::copy(picture.Pixels().begin(), picture.Pixels().end(), memory.Pixels().begin());
     const winsys::Rect dirty{10, 40, 330, 240};
-    host_.Present(window, picture, dirty);
+    host_.Present(window, dirty);
 
     const auto shown = ClientPixels(Native(window), width, height);
     int wrong = 0;
