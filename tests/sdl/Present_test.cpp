@@ -22,11 +22,20 @@ Surface Pattern(Size size, Pixel salt) {
     return surface;
 }
 
-std::vector<Pixel> PixelsOf(const Surface& surface, Rect area) {
+// A pixel as a screen of `depth` keeps it: one of 16 bits keeps 5 bits of red and of blue and 6 of
+// green.
+Pixel AsShown(Pixel pixel, int depth) {
+    if (depth != 16) {
+        return pixel;
+    }
+    return ((pixel >> 19) & 0x1F) << 11 | ((pixel >> 10) & 0x3F) << 5 | ((pixel >> 3) & 0x1F);
+}
+
+std::vector<Pixel> PixelsOf(const Surface& surface, Rect area, int depth) {
     std::vector<Pixel> pixels;
     for (int y = area.Top; y < area.Bottom; ++y) {
         for (int x = area.Left; x < area.Right; ++x) {
-            pixels.push_back(surface.At(x, y));
+            pixels.push_back(AsShown(surface.At(x, y), depth));
         }
     }
     return pixels;
@@ -63,7 +72,7 @@ protected:
 
     // The same for the whole of `picture` that `area` covers.
     void ExpectShown(const Surface& picture, Rect area) {
-        const std::vector<Pixel> expected = PixelsOf(picture, area);
+        const std::vector<Pixel> expected = PixelsOf(picture, area, x_.Depth());
         EXPECT_EQ(Shown(area, expected), expected);
     }
 
@@ -94,10 +103,11 @@ TEST_F(PresentTest, OnlyTheDirtyAreaIsShown) {
     const Rect dirty{10, 20, 60, 45};
     host_->Present(opened_.window, dirty);
 
-    std::vector<Pixel> expected = PixelsOf(first, All(client_));
+    std::vector<Pixel> expected = PixelsOf(first, All(client_), x_.Depth());
     for (int y = dirty.Top; y < dirty.Bottom; ++y) {
         for (int x = dirty.Left; x < dirty.Right; ++x) {
-            expected[static_cast<std::size_t>(y * client_.width + x)] = 0x123456;
+            expected[static_cast<std::size_t>(y * client_.width + x)] =
+                AsShown(0x123456, x_.Depth());
         }
     }
     const std::vector<Pixel> shown = Shown(All(client_), expected);

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "HostTest.h"
-#include "snake/winsys/sdl/SdlError.h"
+#include "snake/winsys/HostError.h"
 
 namespace sdltest {
 namespace {
@@ -78,7 +78,7 @@ TEST(SdlHostStart, WithoutAScreenTheHostRefusesNamingWhatItTried) {
         try {
             SdlHost host;
             ADD_FAILURE() << "a host started without a screen";
-        } catch (const SdlError& error) {
+        } catch (const HostError& error) {
             EXPECT_EQ(error.what(), "Cannot open the screen: " + std::string(c.reason));
         }
     }
@@ -89,7 +89,7 @@ TEST(SdlHostStart, WithoutAScreenTheHostRefusesNamingWhatItTried) {
 TEST(SdlHostStart, OneHostAtATime) {
     {
         SdlHost first;
-        EXPECT_THROW(SdlHost(), SdlError);
+        EXPECT_THROW(SdlHost(), HostError);
     }
     EXPECT_NO_THROW(SdlHost());
 }

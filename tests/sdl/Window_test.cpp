@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "HostTest.h"
-#include "snake/winsys/sdl/SdlError.h"
 
 namespace sdltest {
 namespace {

@@ -250,6 +250,10 @@ bool XDisplay::IsInside(XWindow window, XWindow ancestor) const {
     return false;
 }
 
+int XDisplay::Depth() const {
+    return DefaultDepth(display_, DefaultScreen(display_));
+}
+
 Pixels XDisplay::Grab(XWindow window, winsys::Rect area) const {
     XImage* image =
         XGetImage(display_, window, area.Left, area.Top, static_cast<unsigned>(area.Width()),

@@ -48,6 +48,8 @@ public:
     XWindow FrameOf(XWindow window) const;
     // Where the window's inside is on the screen, its X border left out.
     winsys::Rect Bounds(XWindow window) const;
+    // Bits per pixel of the screen's windows: 24, or 16 on a display of fewer colours.
+    int Depth() const;
     // Where the window is on the screen, its X border included.
     winsys::Rect OuterBounds(XWindow window) const;
     // Mapped, and all its ancestors too.

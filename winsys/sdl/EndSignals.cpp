@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "snake/winsys/sdl/SdlError.h"
+#include "snake/winsys/HostError.h"
 
 namespace winsys {
 namespace {
@@ -86,11 +86,11 @@ std::string Reason() {
 
 EndSignals::EndSignals(std::function<void()> onSignal) : onSignal_(std::move(onSignal)) {
     if (gWriteEnd.load() >= 0) {
-        throw SdlError("Signals are already watched in this program");
+        throw HostError::Failed("watch for signals", "they are already watched in this program");
     }
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
-        throw SdlError("Cannot watch for signals: " + Reason());
+        throw HostError::Failed("watch for signals", Reason());
     }
     readEnd_ = ends[0];
     writeEnd_ = ends[1];

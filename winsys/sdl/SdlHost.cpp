@@ -4,11 +4,12 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -16,14 +17,53 @@
 #include <utility>
 #include <vector>
 
+#include "snake/winsys/RealClock.h"
 #include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/sdl/EndSignals.h"
-#include "snake/winsys/sdl/PictureChanges.h"
-#include "snake/winsys/sdl/SdlError.h"
 #include "snake/winsys/sdl/SdlKeys.h"
 #include "snake/winsys/sdl/X11.h"
 
 namespace winsys {
+
+struct SdlHost::State {
+    struct Window {
+        SDL_Window* sdl = nullptr;
+        Rect outer;          // the outer bounds last asked for
+        Margins frameGuess;  // the frame the client was last sized for
+        Size client;         // last size and state reported or set
+        ShowState state = ShowState::Hidden;
+        // The last sizes asked for since the window got one that was not asked for.
+        std::vector<Size> asked;
+        SDL_Surface* surface = nullptr;  // SDL's window surface as last asked for
+        // Lent instead of SDL's window surface where that has another layout than 0x00RRGGBB.
+        Surface converted;
+        // SDL may have made its window surface stale since it was lent: a new size came.
+        bool stale = false;
+    };
+
+    // How many of the sizes it asked for the host takes for no news.
+    static constexpr std::size_t kAskedSizes = 4;
+
+    // Starts SDL on the first driver that reaches a screen; throws HostError when none does.
+    void OpenScreen();
+    Window& Find(HostWindow window);
+    const Window& Find(HostWindow window) const;
+    void Translate(const SDL_Event& event);
+    void TranslateWindowEvent(const SDL_Event& event);
+    void SizeClient(Window& window, Size client);
+    void ReportSize(HostWindow handle, Window& window);
+    void FitFrame(HostWindow handle, Window& window);
+
+    SdlOptions options;
+    std::map<HostWindow, Window> windows;
+    std::deque<HostEvent> events;
+    KeyCodes keys;
+    std::uint32_t endSessionEvent = 0;  // the SDL event type a signal is pushed as
+    std::unique_ptr<EndSignals> signals;
+    bool onX11 = false;        // Xlib is called only then
+    std::uint16_t keyMod = 0;  // the modifiers as of the last key event
+};
+
 namespace {
 
 std::string SdlReason() {
@@ -154,7 +194,7 @@ void SetIcon(SDL_Window* window, const Surface& icon) {
         const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
         icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
     if (image == nullptr) {
-        throw SdlError("Cannot make the window icon: " + SdlReason());
+        throw HostError::Failed("make the window icon", SdlReason());
     }
     SDL_SetWindowIcon(window, image);
     SDL_FreeSurface(image);
@@ -197,62 +237,7 @@ HostWindow WindowOf(Uint32 id) {
 
 }  // namespace
 
-SdlHost::SdlHost(const SdlOptions& options)
-    : options_(options), keys_(std::make_unique<KeyCodes>()) {
-    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
-        throw SdlError("The screen is already in use by another host in this program");
-    }
-    // SDL would take SIGINT and SIGTERM for itself.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // An ordinary window: it keeps neither the screen saver nor the compositor away.
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-    // The click that activates a window reaches it as well.
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    OpenScreen(options);
-
-    if (onX11_) {
-        // Present straight through the X server, not through a hidden OpenGL renderer, which is
-        // slower to start and many times larger. Read when the first window surface is made.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    } else {
-        // Elsewhere SDL has no window surface but through a renderer.
-        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
-    }
-    // Keys only: no text input, no input method.
-    SDL_StopTextInput();
-    for (Uint32 type : {SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_QUIT, SDL_KEYMAPCHANGED, SDL_DROPFILE,
-                        SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
-        SDL_EventState(type, SDL_IGNORE);
-    }
-
-    try {
-        if (options.lostDisplayEndsTheProgram && onX11_) {
-            x11::EndAtOnceWhenTheServerIsLost(true);
-        }
-        // A signal to end reaches the loop as an event of its own, pushed from the thread that
-        // watches for signals, which wakes SDL's wait.
-        if (options.signalsEndTheSession) {
-            endSessionEvent_ = SDL_RegisterEvents(1);
-            if (endSessionEvent_ == static_cast<Uint32>(-1)) {
-                throw SdlError("Cannot watch for signals: " + SdlReason());
-            }
-            signals_ = std::make_unique<EndSignals>([type = endSessionEvent_] {
-                SDL_Event event{};
-                event.type = type;
-                SDL_PushEvent(&event);
-            });
-        }
-    } catch (...) {
-        x11::EndAtOnceWhenTheServerIsLost(false);
-        SDL_Quit();
-        x11::PutBackErrorHandler();
-        throw;
-    }
-}
-
-void SdlHost::OpenScreen(const SdlOptions& options) {
+void SdlHost::State::OpenScreen() {
     std::string failures;
     for (const std::string& driver : DriversToTry()) {
         if (const auto missing = CannotTry(driver)) {
@@ -280,30 +265,257 @@ void SdlHost::OpenScreen(const SdlOptions& options) {
         }
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver.c_str(), SDL_HINT_OVERRIDE);
         if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-            onX11_ = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+            onX11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
             return;
         }
         failures += (failures.empty() ? "" : "; ") + Failure(driver);
         SDL_Quit();
         x11::PutBackErrorHandler();
     }
-    throw SdlError("Cannot open the screen: " + failures);
+    throw HostError::Failed("open the screen", failures);
+}
+
+SdlHost::State::Window& SdlHost::State::Find(HostWindow handle) {
+    return const_cast<Window&>(std::as_const(*this).Find(handle));
+}
+
+const SdlHost::State::Window& SdlHost::State::Find(HostWindow handle) const {
+    const auto found = windows.find(handle);
+    if (found == windows.end()) {
+        throw HostError::UnknownWindow(handle);
+    }
+    return found->second;
+}
+
+void SdlHost::State::Translate(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool down = event.type == SDL_KEYDOWN;
+            keyMod = event.key.keysym.mod;
+            if (!down && LeadsToFocusLoss(event.key.windowID)) {
+                break;
+            }
+            const HostWindow window = WindowOf(event.key.windowID);
+            const auto key = keys.Of(event.key);
+            if (key && windows.contains(window)) {
+                events.push_back(KeyEvent{window, down, *key, ModifiersOf(event.key.keysym.mod),
+                                          event.key.repeat != 0});
+            }
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            const HostWindow window = WindowOf(event.motion.windowID);
+            if (windows.contains(window)) {
+                events.push_back(
+                    MouseEvent{window, MouseAction::Move, Point{event.motion.x, event.motion.y}});
+            }
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const HostWindow window = WindowOf(event.button.windowID);
+            if (event.button.button == SDL_BUTTON_LEFT && windows.contains(window)) {
+                const auto action =
+                    event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::Press : MouseAction::Release;
+                events.push_back(MouseEvent{window, action, Point{event.button.x, event.button.y}});
+            }
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            const HostWindow window = WindowOf(event.wheel.windowID);
+            if (!windows.contains(window)) {
+                break;
+            }
+            const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+            const Point at{event.wheel.mouseX, event.wheel.mouseY};
+            // SDL's modifier state is that after every event pumped so far; the last key
+            // event translated tells the state at the time of the turn.
+            const bool shift = (keyMod & KMOD_SHIFT) != 0;
+            if (event.wheel.y != 0) {
+                events.push_back(
+                    MouseEvent{window, MouseAction::Wheel, at, sign * event.wheel.y, shift});
+            }
+            // A sideways wheel turned right scrolls as a wheel turned towards the user with
+            // Shift held.
+            if (event.wheel.x != 0) {
+                events.push_back(
+                    MouseEvent{window, MouseAction::Wheel, at, -sign * event.wheel.x, true});
+            }
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            TranslateWindowEvent(event);
+            break;
+        default:
+            if (signals && event.type == endSessionEvent) {
+                events.push_back(EndSessionEvent{});
+            }
+            break;
+    }
+}
+
+void SdlHost::State::TranslateWindowEvent(const SDL_Event& event) {
+    const HostWindow handle = WindowOf(event.window.windowID);
+    const auto found = windows.find(handle);
+    if (found == windows.end()) {
+        return;
+    }
+    Window& window = found->second;
+    // SDL tells no event of its own when the window manager tells the frame late.
+    FitFrame(handle, window);
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            events.push_back(ActivateEvent{handle, true});
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            events.push_back(ActivateEvent{handle, false});
+            break;
+        case SDL_WINDOWEVENT_CLOSE:
+            events.push_back(CloseEvent{handle});
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // The X server lost pixels that SDL's window surface still holds.
+            events.push_back(ExposeEvent{handle});
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            // SDL shows its window surface no more until it is asked for it again, whether the
+            // size is news to the window system or not: the expose has it ask.
+            window.stale = true;
+            ReportSize(handle, window);
+            events.push_back(ExposeEvent{handle});
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            ReportSize(handle, window);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::State::SizeClient(Window& window, Size client) {
+    window.client = client;
+    if (std::find(window.asked.begin(), window.asked.end(), client) == window.asked.end()) {
+        window.asked.push_back(client);
+        if (window.asked.size() > kAskedSizes) {
+            window.asked.erase(window.asked.begin());
+        }
+    }
+    SDL_SetWindowSize(window.sdl, client.width, client.height);
+    window.stale = true;
+}
+
+void SdlHost::State::ReportSize(HostWindow handle, Window& window) {
+    Size client;
+    SDL_GetWindowSize(window.sdl, &client.width, &client.height);
+    // A window manager may answer a resize after the host has asked for the next one, and SDL
+    // takes that answer for the window's size: a size the host asked for is no news, until the
+    // window gets one it did not ask for.
+    if (std::find(window.asked.begin(), window.asked.end(), client) != window.asked.end()) {
+        client = window.client;
+    } else if (client != window.client) {
+        window.asked.clear();
+    }
+    const ShowState state = StateOf(window.sdl, onX11);
+    if (client != window.client || state != window.state) {
+        window.client = client;
+        window.state = state;
+        events.push_back(ResizeEvent{handle, client, state});
+    }
+}
+
+void SdlHost::State::FitFrame(HostWindow handle, Window& window) {
+    const auto frame = BordersOf(window.sdl);
+    if (!frame || *frame == window.frameGuess) {
+        return;
+    }
+    const Size sizedForOldFrame = ClientSize(window.outer, window.frameGuess);
+    window.frameGuess = *frame;
+    const bool untouched =
+        (window.state == ShowState::Normal || window.state == ShowState::Hidden) &&
+        window.client == sizedForOldFrame;
+    const Size client = ClientSize(window.outer, *frame);
+    if (!untouched || client == window.client) {
+        return;
+    }
+    SizeClient(window, client);
+    // News to the window system, which sized the window with the frame it was told then.
+    events.push_back(ResizeEvent{handle, client, window.state});
+}
+
+SdlHost::SdlHost(const SdlOptions& options) : state_(std::make_unique<State>()) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        throw HostError::Failed("open the screen",
+                                "it is already in use by another host in this program");
+    }
+    state_->options = options;
+    // SDL would take SIGINT and SIGTERM for itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // An ordinary window: it keeps neither the screen saver nor the compositor away.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // The click that activates a window reaches it as well.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    state_->OpenScreen();
+
+    if (state_->onX11) {
+        // Present straight through the X server, not through a hidden OpenGL renderer, which is
+        // slower to start and many times larger. Read when the first window surface is made.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    } else {
+        // Elsewhere SDL has no window surface but through a renderer.
+        SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+    }
+    // Keys only: no text input, no input method.
+    SDL_StopTextInput();
+    for (Uint32 type : {SDL_TEXTINPUT, SDL_TEXTEDITING, SDL_QUIT, SDL_KEYMAPCHANGED, SDL_DROPFILE,
+                        SDL_DROPTEXT, SDL_DROPBEGIN, SDL_DROPCOMPLETE}) {
+        SDL_EventState(type, SDL_IGNORE);
+    }
+
+    try {
+        if (options.lostDisplayEndsTheProgram && state_->onX11) {
+            x11::EndAtOnceWhenTheServerIsLost(true);
+        }
+        // A signal to end reaches the loop as an event of its own, pushed from the thread that
+        // watches for signals, which wakes SDL's wait.
+        if (options.signalsEndTheSession) {
+            state_->endSessionEvent = SDL_RegisterEvents(1);
+            if (state_->endSessionEvent == static_cast<Uint32>(-1)) {
+                throw HostError::Failed("watch for signals", SdlReason());
+            }
+            state_->signals = std::make_unique<EndSignals>([type = state_->endSessionEvent] {
+                SDL_Event event{};
+                event.type = type;
+                SDL_PushEvent(&event);
+            });
+        }
+    } catch (...) {
+        x11::EndAtOnceWhenTheServerIsLost(false);
+        SDL_Quit();
+        x11::PutBackErrorHandler();
+        throw;
+    }
 }
 
 SdlHost::~SdlHost() {
-    signals_.reset();
-    for (auto& [handle, window] : windows_) {
+    state_->signals.reset();
+    for (auto& [handle, window] : state_->windows) {
         SDL_DestroyWindow(window.sdl);
     }
-    windows_.clear();
+    state_->windows.clear();
     x11::EndAtOnceWhenTheServerIsLost(false);
     SDL_Quit();
     x11::PutBackErrorHandler();
 }
 
 Millis SdlHost::Now() const {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    return RealNow();
 }
 
 std::string SdlHost::ExecutablePath() const {
@@ -314,7 +526,7 @@ std::string SdlHost::ExecutablePath() const {
 
 void SdlHost::Wait(std::optional<Millis> until) {
     SDL_Event event;
-    while (pending_.empty()) {
+    while (state_->events.empty()) {
         int got = 0;
         if (until) {
             const Millis left = *until - Now();
@@ -323,24 +535,24 @@ void SdlHost::Wait(std::optional<Millis> until) {
             }
             got = SDL_WaitEventTimeout(&event, static_cast<int>(std::min<Millis>(left, INT_MAX)));
         } else if ((got = SDL_WaitEvent(&event)) == 0) {
-            throw SdlError("Cannot wait for input: " + SdlReason());
+            throw HostError::Failed("wait for input", SdlReason());
         }
         if (got == 1) {
-            Translate(event);
+            state_->Translate(event);
         }
     }
 }
 
 std::optional<HostEvent> SdlHost::NextEvent() {
     SDL_Event event;
-    while (pending_.empty() && SDL_PollEvent(&event) == 1) {
-        Translate(event);
+    while (state_->events.empty() && SDL_PollEvent(&event) == 1) {
+        state_->Translate(event);
     }
-    if (pending_.empty()) {
+    if (state_->events.empty()) {
         return std::nullopt;
     }
-    HostEvent next = std::move(pending_.front());
-    pending_.pop_front();
+    HostEvent next = std::move(state_->events.front());
+    state_->events.pop_front();
     return next;
 }
 
@@ -352,10 +564,10 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
                          flags),
         SDL_DestroyWindow);
     if (!made) {
-        throw SdlError("Cannot create the window \"" + params.caption + "\": " + SdlReason());
+        throw HostError::Failed("create the window \"" + params.caption + "\"", SdlReason());
     }
     SDL_Window* sdl = made.get();
-    if (onX11_) {
+    if (state_->onX11) {
         x11::SetTaskBarName(sdl, params.title);
         x11::SetFrameFunctions(sdl, params.sizeable, params.minimizeBox, params.maximizeBox);
     }
@@ -365,29 +577,29 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
 
     // SDL places a new window's frame at the given corner; its size is the client's, so the
     // client is made smaller by the frame that the window manager will put around it.
-    Window window;
+    State::Window window;
     window.sdl = sdl;
     window.outer = params.bounds;
-    const auto frame = onX11_ && options_.framePatience.count() > 0
-                           ? x11::AskFrameExtents(sdl, options_.framePatience)
+    const auto frame = state_->onX11 && state_->options.framePatience.count() > 0
+                           ? x11::AskFrameExtents(sdl, state_->options.framePatience)
                            : std::nullopt;
     window.frameGuess = frame.value_or(Margins{});
     window.state = ShowState::Hidden;
-    SizeClient(window, ClientSize(params.bounds, window.frameGuess));
+    state_->SizeClient(window, ClientSize(params.bounds, window.frameGuess));
 
     const HostWindow handle = WindowOf(SDL_GetWindowID(sdl));
-    windows_.emplace(handle, window);
+    state_->windows.emplace(handle, window);
     made.release();
     return handle;
 }
 
 void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
-    Window& window = Find(handle);
+    State::Window& window = state_->Find(handle);
     SDL_Window* sdl = window.sdl;
     switch (state) {
         case ShowState::Hidden:
             SDL_HideWindow(sdl);
-            if (onX11_) {
+            if (state_->onX11) {
                 x11::Withdraw(sdl);  // SDL leaves a minimised window it hides in the task bar
             }
             break;
@@ -401,7 +613,7 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
             SDL_ShowWindow(sdl);
             // SDL does nothing while the window manager has yet to carry out a minimise or a
             // maximise asked for just before.
-            if (!onX11_ || !x11::ShowMaximized(sdl, maximize)) {
+            if (!state_->onX11 || !x11::ShowMaximized(sdl, maximize)) {
                 SDL_RestoreWindow(sdl);
                 if (maximize) {
                     SDL_MaximizeWindow(sdl);
@@ -419,116 +631,92 @@ void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
 }
 
 void SdlHost::SetWindowBounds(HostWindow handle, Rect outer) {
-    Window& window = Find(handle);
+    State::Window& window = state_->Find(handle);
     window.outer = outer;
     window.frameGuess = FrameExtents(handle);
-    SizeClient(window, ClientSize(outer, window.frameGuess));
-    window.shown = nullptr;
+    state_->SizeClient(window, ClientSize(outer, window.frameGuess));
     // SDL places the client area.
     SDL_SetWindowPosition(window.sdl, outer.Left + window.frameGuess.left,
                           outer.Top + window.frameGuess.top);
 }
 
 void SdlHost::SetCaption(HostWindow handle, std::string_view caption) {
-    SDL_SetWindowTitle(Find(handle).sdl, std::string(caption).c_str());
+    SDL_SetWindowTitle(state_->Find(handle).sdl, std::string(caption).c_str());
 }
 
 Margins SdlHost::FrameExtents(HostWindow handle) const {
-    const Window& window = Find(handle);
+    const State::Window& window = state_->Find(handle);
     return BordersOf(window.sdl).value_or(window.frameGuess);
 }
 
 LentPixels SdlHost::Pixels(HostWindow handle) {
-    Window& window = Find(handle);
-    Size size;
-    SDL_GetWindowSize(window.sdl, &size.width, &size.height);
-    const bool replaced =
-        size.width != window.picture.Width() || size.height != window.picture.Height();
-    if (replaced) {
-        window.picture = Surface(size.width, size.height, 0);
+    State::Window& window = state_->Find(handle);
+    // The one call that makes SDL's window surface anew, as it does after a new size.
+    SDL_Surface* target = SDL_GetWindowSurface(window.sdl);
+    if (target == nullptr) {
+        throw HostError::Failed("get the window's surface", SdlReason());
     }
-    return {Surface::View(window.picture.Pixels().data(), size.width, size.height), replaced};
+    window.surface = target;
+    window.stale = false;
+    // A surface SDL made anew has no user data, whatever address it got.
+    bool replaced = target->userdata != &window;
+    target->userdata = &window;
+    const bool sameLayout = target->format->format == SDL_PIXELFORMAT_RGB888 &&
+                            target->pitch == target->w * static_cast<int>(sizeof(Pixel)) &&
+                            !SDL_MUSTLOCK(target);
+    if (sameLayout) {
+        window.converted = {};
+        return {Surface::View(static_cast<Pixel*>(target->pixels), target->w, target->h), replaced};
+    }
+    if (replaced || window.converted.Width() != target->w ||
+        window.converted.Height() != target->h) {
+        window.converted = Surface(target->w, target->h, 0);
+        replaced = true;
+    }
+    return {Surface::View(window.converted.Pixels().data(), target->w, target->h), replaced};
 }
 
 void SdlHost::Present(HostWindow handle, Rect dirty) {
-    Window& window = Find(handle);
-    const Surface& surface = window.picture;
-    SDL_Surface* target = SDL_GetWindowSurface(window.sdl);
-    if (target == nullptr) {
-        throw SdlError("Cannot draw into the window: " + SdlReason());
-    }
-    // The window surface keeps what the screen shows; one made anew, after a resize, or one
-    // whose pixels the screen lost, holds nothing of that.
-    const bool kept = target == window.shown;
-    Rect area = kept ? dirty : Rect{0, 0, surface.Width(), surface.Height()};
-    area = Intersect(area, Rect{0, 0, std::min(surface.Width(), target->w),
-                                std::min(surface.Height(), target->h)});
-    if (area.IsEmpty()) {
+    State::Window& window = state_->Find(handle);
+    if (window.surface == nullptr || window.stale) {
+        // SDL refuses to show the surface it has made stale: the window system asks anew.
+        state_->events.push_back(ExposeEvent{handle});
         return;
     }
-
-    // In the picture's own layout, only the pixels that differ from those shown go to the
-    // screen: a tick of the game changes a few cells of a board it draws whole.
-    const bool sameLayout = target->format->format == SDL_PIXELFORMAT_RGB888;
-    const bool locked = SDL_MUSTLOCK(target);
-    if (locked && SDL_LockSurface(target) != 0) {
-        throw SdlError("Cannot draw into the window: " + SdlReason());
+    SDL_Surface* target = window.surface;
+    dirty = Intersect(dirty, {0, 0, target->w, target->h});
+    if (dirty.IsEmpty()) {
+        return;
     }
-    std::vector<Rect> changed{area};
-    int converted = 0;
-    if (kept && sameLayout) {
-        changed =
-            CopyChanges(surface, area, target->pixels, static_cast<std::size_t>(target->pitch));
-    } else {
+    if (!window.converted.IsEmpty()) {
+        if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+            throw HostError::Failed("show the window's picture", SdlReason());
+        }
         auto* destination = static_cast<Uint8*>(target->pixels) +
-                            static_cast<std::ptrdiff_t>(area.Top) * target->pitch +
-                            static_cast<std::ptrdiff_t>(area.Left) * target->format->BytesPerPixel;
-        converted = SDL_ConvertPixels(area.Width(), area.Height(), SDL_PIXELFORMAT_RGB888,
-                                      surface.Row(area.Top) + area.Left,
-                                      surface.Width() * static_cast<int>(sizeof(Pixel)),
-                                      target->format->format, destination, target->pitch);
-    }
-    if (locked) {
-        SDL_UnlockSurface(target);
-    }
-    // Until the screen has them, the surface's pixels are not what it shows.
-    window.shown = nullptr;
-    if (converted != 0) {
-        throw SdlError("Cannot show the window's picture: " + SdlReason());
-    }
-    // On X11 a few pixels go in requests that need no answer. SDL's own present sends the
-    // pixels through memory shared with the X server and waits for the server to have read
-    // them: a round trip, and a second wake-up of the program in a tick.
-    const bool sent =
-        onX11_ && !changed.empty() && sameLayout && PixelCount(changed) <= kUnansweredPixels &&
-        x11::PutPixels(window.sdl, target->pixels, target->w, target->h, target->pitch, changed);
-    if (!sent && !changed.empty()) {
-        std::vector<SDL_Rect> rects;
-        for (const Rect& rect : changed) {
-            rects.push_back(SDL_Rect{rect.Left, rect.Top, rect.Width(), rect.Height()});
+                            static_cast<std::ptrdiff_t>(dirty.Top) * target->pitch +
+                            static_cast<std::ptrdiff_t>(dirty.Left) * target->format->BytesPerPixel;
+        const int converted =
+            SDL_ConvertPixels(dirty.Width(), dirty.Height(), SDL_PIXELFORMAT_RGB888,
+                              window.converted.Row(dirty.Top) + dirty.Left,
+                              window.converted.Width() * static_cast<int>(sizeof(Pixel)),
+                              target->format->format, destination, target->pitch);
+        if (SDL_MUSTLOCK(target)) {
+            SDL_UnlockSurface(target);
         }
-        if (SDL_UpdateWindowSurfaceRects(window.sdl, rects.data(),
-                                         static_cast<int>(rects.size())) != 0) {
-            throw SdlError("Cannot show the window's picture: " + SdlReason());
+        if (converted != 0) {
+            throw HostError::Failed("show the window's picture", SdlReason());
         }
     }
-    window.shown = target;
+    const SDL_Rect area{dirty.Left, dirty.Top, dirty.Width(), dirty.Height()};
+    if (SDL_UpdateWindowSurfaceRects(window.sdl, &area, 1) != 0) {
+        throw HostError::Failed("show the window's picture", SdlReason());
+    }
 }
 
 void SdlHost::DestroyWindow(HostWindow handle) {
-    Window& window = Find(handle);
+    State::Window& window = state_->Find(handle);
     SDL_DestroyWindow(window.sdl);
-    windows_.erase(handle);
-    std::erase_if(pending_, [handle](const HostEvent& event) {
-        return std::visit(
-            [handle](const auto& e) {
-                if constexpr (requires { e.window; }) {
-                    return e.window == handle;
-                }
-                return false;
-            },
-            event);
-    });
+    state_->windows.erase(handle);
 }
 
 void SdlHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
@@ -537,186 +725,14 @@ void SdlHost::MessageBox(std::string_view caption, std::string_view text, Messag
     const std::string message(text);
     // On X11 SDL shows the box from a process of its own and waits for it.
     std::optional<EndSignals::ForkedModal> modal;
-    if (signals_) {
-        modal.emplace(*signals_);
+    if (state_->signals) {
+        modal.emplace(*state_->signals);
     }
     if (SDL_ShowSimpleMessageBox(MessageBoxFlag(icon), title.c_str(), message.c_str(),
                                  SDL_GetKeyboardFocus()) != 0) {
         // No box could be shown (on X11 it needs the core fonts): the message must not be lost.
         std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
     }
-}
-
-SdlHost::Window& SdlHost::Find(HostWindow handle) {
-    return const_cast<Window&>(std::as_const(*this).Find(handle));
-}
-
-const SdlHost::Window& SdlHost::Find(HostWindow handle) const {
-    const auto found = windows_.find(handle);
-    if (found == windows_.end()) {
-        throw HostError::UnknownWindow(handle);
-    }
-    return found->second;
-}
-
-void SdlHost::Translate(const SDL_Event& event) {
-    switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: {
-            const bool down = event.type == SDL_KEYDOWN;
-            keyMod_ = event.key.keysym.mod;
-            if (!down && LeadsToFocusLoss(event.key.windowID)) {
-                break;
-            }
-            const HostWindow window = WindowOf(event.key.windowID);
-            const auto key = keys_->Of(event.key);
-            if (key && windows_.contains(window)) {
-                pending_.push_back(KeyEvent{window, down, *key, ModifiersOf(event.key.keysym.mod),
-                                            event.key.repeat != 0});
-            }
-            break;
-        }
-        case SDL_MOUSEMOTION: {
-            const HostWindow window = WindowOf(event.motion.windowID);
-            if (windows_.contains(window)) {
-                pending_.push_back(
-                    MouseEvent{window, MouseAction::Move, Point{event.motion.x, event.motion.y}});
-            }
-            break;
-        }
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const HostWindow window = WindowOf(event.button.windowID);
-            if (event.button.button == SDL_BUTTON_LEFT && windows_.contains(window)) {
-                const auto action =
-                    event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::Press : MouseAction::Release;
-                pending_.push_back(
-                    MouseEvent{window, action, Point{event.button.x, event.button.y}});
-            }
-            break;
-        }
-        case SDL_MOUSEWHEEL: {
-            const HostWindow window = WindowOf(event.wheel.windowID);
-            if (!windows_.contains(window)) {
-                break;
-            }
-            const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
-            const Point at{event.wheel.mouseX, event.wheel.mouseY};
-            // SDL's modifier state is that after every event pumped so far; the last key
-            // event translated tells the state at the time of the turn.
-            const bool shift = (keyMod_ & KMOD_SHIFT) != 0;
-            if (event.wheel.y != 0) {
-                pending_.push_back(
-                    MouseEvent{window, MouseAction::Wheel, at, sign * event.wheel.y, shift});
-            }
-            // A sideways wheel turned right scrolls as a wheel turned towards the user with
-            // Shift held.
-            if (event.wheel.x != 0) {
-                pending_.push_back(
-                    MouseEvent{window, MouseAction::Wheel, at, -sign * event.wheel.x, true});
-            }
-            break;
-        }
-        case SDL_WINDOWEVENT:
-            TranslateWindowEvent(event);
-            break;
-        default:
-            if (signals_ && event.type == endSessionEvent_) {
-                pending_.push_back(EndSessionEvent{});
-            }
-            break;
-    }
-}
-
-void SdlHost::TranslateWindowEvent(const SDL_Event& event) {
-    const HostWindow handle = WindowOf(event.window.windowID);
-    const auto found = windows_.find(handle);
-    if (found == windows_.end()) {
-        return;
-    }
-    Window& window = found->second;
-    // SDL tells no event of its own when the window manager tells the frame late.
-    FitFrame(handle, window);
-    switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
-            pending_.push_back(ActivateEvent{handle, true});
-            break;
-        case SDL_WINDOWEVENT_FOCUS_LOST:
-            pending_.push_back(ActivateEvent{handle, false});
-            break;
-        case SDL_WINDOWEVENT_CLOSE:
-            pending_.push_back(CloseEvent{handle});
-            break;
-        case SDL_WINDOWEVENT_EXPOSED:
-            // The X server lost pixels that SDL's window surface still has; the next present
-            // sends the whole picture again.
-            window.shown = nullptr;
-            pending_.push_back(ExposeEvent{handle});
-            break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            window.shown = nullptr;
-            ReportSize(handle, window);
-            break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED:
-            ReportSize(handle, window);
-            break;
-        default:
-            break;
-    }
-}
-
-void SdlHost::SizeClient(Window& window, Size client) {
-    window.client = client;
-    if (std::find(window.asked.begin(), window.asked.end(), client) == window.asked.end()) {
-        window.asked.push_back(client);
-        if (window.asked.size() > kAskedSizes) {
-            window.asked.erase(window.asked.begin());
-        }
-    }
-    SDL_SetWindowSize(window.sdl, client.width, client.height);
-}
-
-void SdlHost::ReportSize(HostWindow handle, Window& window) {
-    Size client;
-    SDL_GetWindowSize(window.sdl, &client.width, &client.height);
-    // A window manager may answer a resize after the host has asked for the next one, and SDL
-    // takes that answer for the window's size: a size the host asked for is no news, until the
-    // window gets one it did not ask for.
-    if (std::find(window.asked.begin(), window.asked.end(), client) != window.asked.end()) {
-        client = window.client;
-    } else if (client != window.client) {
-        window.asked.clear();
-    }
-    const ShowState state = StateOf(window.sdl, onX11_);
-    if (client != window.client || state != window.state) {
-        window.client = client;
-        window.state = state;
-        pending_.push_back(ResizeEvent{handle, client, state});
-    }
-}
-
-void SdlHost::FitFrame(HostWindow handle, Window& window) {
-    const auto frame = BordersOf(window.sdl);
-    if (!frame || *frame == window.frameGuess) {
-        return;
-    }
-    const Size sizedForOldFrame = ClientSize(window.outer, window.frameGuess);
-    window.frameGuess = *frame;
-    const bool untouched =
-        (window.state == ShowState::Normal || window.state == ShowState::Hidden) &&
-        window.client == sizedForOldFrame;
-    const Size client = ClientSize(window.outer, *frame);
-    if (!untouched || client == window.client) {
-        return;
-    }
-    SizeClient(window, client);
-    window.shown = nullptr;
-    // News to the window system, which sized the window with the frame it was told then.
-    pending_.push_back(ResizeEvent{handle, client, window.state});
 }
 
 WindowSystem& InstallSdlHost(const SdlOptions& options) {

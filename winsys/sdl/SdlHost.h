@@ -1,27 +1,15 @@
 #pragma once
 
 #include <chrono>
-#include <cstddef>
-#include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "snake/winsys/Export.h"
 #include "snake/winsys/Host.h"
 
-struct SDL_Window;
-struct SDL_Surface;
-union SDL_Event;
-
 namespace winsys {
-
-class EndSignals;
-class KeyCodes;
 
 // How an SdlHost starts. Installing a host starts SDL and changes nothing else in the process:
 // what a program wants beyond that, it turns on here by name. The host puts back what it changed
@@ -46,8 +34,7 @@ struct SdlOptions {
     bool signalsEndTheSession = false;
 
     // Losing the X server ends the program at once, with one line on stderr and exit code 1, and
-    // SIGPIPE is ignored meanwhile. Xlib's own handler calls exit(), whose clean-up talks to the
-    // lost server again: the loss is told twice, or the program hangs.
+    // SIGPIPE is ignored meanwhile.
     bool lostDisplayEndsTheProgram = false;
 
     // SDL starts without D-Bus. With no session bus named, libdbus would start one of its own
@@ -62,12 +49,14 @@ struct SdlOptions {
 
 // The host on the real screen, through SDL2: X11 (Xwayland included) where a display is named,
 // else Wayland, or the drivers SDL_VIDEODRIVER names. One at a time per process, used from the
-// thread that made it. Construction throws SdlError when no screen can be reached. On Wayland
+// thread that made it. Construction throws HostError when no screen can be reached. On Wayland
 // nothing of Xlib is called, and the compositor places the window where it likes.
 //
-// Keys come as the window system numbers them; the key-ups that SDL makes up for keys still
-// held when a window loses the keyboard are not passed on. Only the left mouse button is
-// reported.
+// The window system paints straight into SDL's window surface where its pixels are laid out as
+// the window system's (a true-colour X display); elsewhere, as on an X display of depth 16, into
+// a buffer of the host's, converted as it is presented. Keys come as the window system numbers
+// them; the key-ups that SDL makes up for keys still held when a window loses the keyboard are
+// not passed on. Only the left mouse button is reported.
 class SNAKE_EXPORT SdlHost final : public Host {
 public:
     explicit SdlHost(const SdlOptions& options = {});
@@ -85,51 +74,20 @@ public:
     void SetWindowBounds(HostWindow window, Rect outer) override;
     void SetCaption(HostWindow window, std::string_view caption) override;
     Margins FrameExtents(HostWindow window) const override;
+    // SDL's window surface, or the host's buffer beside it; new after the window's size changed.
     LentPixels Pixels(HostWindow window) override;
+    // SDL_UpdateWindowSurfaceRects, which waits for the X server to have read the pixels.
     void Present(HostWindow window, Rect dirty) override;
     void DestroyWindow(HostWindow window) override;
 
+    // SDL's simple box, which stops the program while it is up; without one (no fonts on X11),
+    // the message goes to stderr.
     void MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,
                     const WhileBoxIsUp& whileUp) override;
 
 private:
-    struct Window {
-        SDL_Window* sdl = nullptr;
-        Rect outer;                          // the outer bounds last asked for
-        Margins frameGuess;                  // the frame the client was last sized for
-        const SDL_Surface* shown = nullptr;  // the window surface that the last present filled
-        Size client;                         // last size and state reported or set
-        ShowState state = ShowState::Hidden;
-        // The last sizes asked for since the window got one that was not asked for.
-        std::vector<Size> asked;
-        Surface picture;  // lent to the window system
-    };
-
-    // How many of the sizes it asked for the host takes for no news.
-    static constexpr std::size_t kAskedSizes = 4;
-
-    // The most pixels a present sends without waiting for the X server: as many as the
-    // connection takes at once, so that sending them never waits either.
-    static constexpr std::size_t kUnansweredPixels = 16 * 1024;
-
-    // Starts SDL on the first driver that reaches a screen; throws SdlError when none does.
-    void OpenScreen(const SdlOptions& options);
-    Window& Find(HostWindow window);
-    const Window& Find(HostWindow window) const;
-    void Translate(const SDL_Event& event);
-    void TranslateWindowEvent(const SDL_Event& event);
-    void SizeClient(Window& window, Size client);
-    void ReportSize(HostWindow handle, Window& window);
-    void FitFrame(HostWindow handle, Window& window);
-
-    SdlOptions options_;
-    std::map<HostWindow, Window> windows_;
-    std::deque<HostEvent> pending_;
-    std::unique_ptr<KeyCodes> keys_;
-    std::uint32_t endSessionEvent_ = 0;  // the SDL event type a signal is pushed as
-    std::unique_ptr<EndSignals> signals_;
-    bool onX11_ = false;        // Xlib is called only then
-    std::uint16_t keyMod_ = 0;  // the modifiers as of the last key event
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 class WindowSystem;
@@ -137,7 +95,7 @@ class WindowSystem;
 // Puts the process's windows on the real screen: the one call a program makes, before it makes
 // any window, to have the window system run on an SdlHost. A program that makes no such call
 // runs on a headless host, in memory. A program with a desktop entry passes the entry's name,
-// less ".desktop", as the app ID (see SdlOptions). Throws SdlError when no screen can be reached.
+// less ".desktop", as the app ID (see SdlOptions). Throws HostError when no screen can be reached.
 SNAKE_EXPORT WindowSystem& InstallSdlHost(const SdlOptions& options = {});
 
 }  // namespace winsys

@@ -27,6 +27,27 @@ constexpr Word VK_OEM_6 = 0xDD;  // ]}
 constexpr Word VK_OEM_7 = 0xDE;  // '"
 constexpr Word VK_OEM_102 = 0xE2;
 
+// The punctuation keys: their place on the keyboard, what a US layout prints on them, and their
+// code.
+struct Punctuation {
+    SDL_Scancode place;
+    SDL_Keycode printed;
+    Word key;
+};
+constexpr Punctuation kPunctuation[] = {
+    {SDL_SCANCODE_SEMICOLON, SDLK_SEMICOLON, VK_OEM_1},
+    {SDL_SCANCODE_EQUALS, SDLK_EQUALS, VK_OEM_PLUS},
+    {SDL_SCANCODE_COMMA, SDLK_COMMA, VK_OEM_COMMA},
+    {SDL_SCANCODE_MINUS, SDLK_MINUS, VK_OEM_MINUS},
+    {SDL_SCANCODE_PERIOD, SDLK_PERIOD, VK_OEM_PERIOD},
+    {SDL_SCANCODE_SLASH, SDLK_SLASH, VK_OEM_2},
+    {SDL_SCANCODE_GRAVE, SDLK_BACKQUOTE, VK_OEM_3},
+    {SDL_SCANCODE_LEFTBRACKET, SDLK_LEFTBRACKET, VK_OEM_4},
+    {SDL_SCANCODE_BACKSLASH, SDLK_BACKSLASH, VK_OEM_5},
+    {SDL_SCANCODE_RIGHTBRACKET, SDLK_RIGHTBRACKET, VK_OEM_6},
+    {SDL_SCANCODE_APOSTROPHE, SDLK_QUOTE, VK_OEM_7},
+};
+
 Word Offset(Word first, int from, int value) {
     return static_cast<Word>(first + (value - from));
 }
@@ -47,6 +68,11 @@ std::optional<Word> ByPlace(SDL_Scancode code) {
     }
     if (code >= SDL_SCANCODE_KP_1 && code <= SDL_SCANCODE_KP_9) {
         return Offset(VK_NUMPAD0 + 1, SDL_SCANCODE_KP_1, code);
+    }
+    for (const Punctuation& punctuation : kPunctuation) {
+        if (punctuation.place == code) {
+            return punctuation.key;
+        }
     }
     switch (code) {
         case SDL_SCANCODE_0:
@@ -120,28 +146,6 @@ std::optional<Word> ByPlace(SDL_Scancode code) {
             return VK_NUMLOCK;
         case SDL_SCANCODE_SCROLLLOCK:
             return VK_SCROLL;
-        case SDL_SCANCODE_SEMICOLON:
-            return VK_OEM_1;
-        case SDL_SCANCODE_EQUALS:
-            return VK_OEM_PLUS;
-        case SDL_SCANCODE_COMMA:
-            return VK_OEM_COMMA;
-        case SDL_SCANCODE_MINUS:
-            return VK_OEM_MINUS;
-        case SDL_SCANCODE_PERIOD:
-            return VK_OEM_PERIOD;
-        case SDL_SCANCODE_SLASH:
-            return VK_OEM_2;
-        case SDL_SCANCODE_GRAVE:
-            return VK_OEM_3;
-        case SDL_SCANCODE_LEFTBRACKET:
-            return VK_OEM_4;
-        case SDL_SCANCODE_BACKSLASH:
-            return VK_OEM_5;
-        case SDL_SCANCODE_RIGHTBRACKET:
-            return VK_OEM_6;
-        case SDL_SCANCODE_APOSTROPHE:
-            return VK_OEM_7;
         case SDL_SCANCODE_NONUSBACKSLASH:
             return VK_OEM_102;
         default:
@@ -149,33 +153,13 @@ std::optional<Word> ByPlace(SDL_Scancode code) {
     }
 }
 
-std::optional<Word> ByPunctuation(SDL_Keycode sym) {
-    switch (sym) {
-        case SDLK_SEMICOLON:
-            return VK_OEM_1;
-        case SDLK_EQUALS:
-            return VK_OEM_PLUS;
-        case SDLK_COMMA:
-            return VK_OEM_COMMA;
-        case SDLK_MINUS:
-            return VK_OEM_MINUS;
-        case SDLK_PERIOD:
-            return VK_OEM_PERIOD;
-        case SDLK_SLASH:
-            return VK_OEM_2;
-        case SDLK_BACKQUOTE:
-            return VK_OEM_3;
-        case SDLK_LEFTBRACKET:
-            return VK_OEM_4;
-        case SDLK_BACKSLASH:
-            return VK_OEM_5;
-        case SDLK_RIGHTBRACKET:
-            return VK_OEM_6;
-        case SDLK_QUOTE:
-            return VK_OEM_7;
-        default:
-            return std::nullopt;
+std::optional<Word> ByPunctuation(SDL_Keycode printed) {
+    for (const Punctuation& punctuation : kPunctuation) {
+        if (punctuation.printed == printed) {
+            return punctuation.key;
+        }
     }
+    return std::nullopt;
 }
 
 // The keypad's digits and its point with NumLock off: the navigation keys printed beside them.

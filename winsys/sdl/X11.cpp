@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 namespace winsys::x11 {
@@ -84,6 +84,21 @@ std::optional<Margins> ReadFrameExtents(Display* display, ::Window window, Atom 
                    static_cast<std::int32_t>(items[1]), static_cast<std::int32_t>(items[3])};
 }
 
+// Asks the window manager, by a client message to the root window, to do `request` for the
+// window with up to four arguments.
+void AskWindowManager(const Handle& handle, Atom request, std::initializer_list<long> arguments) {
+    XEvent message;
+    std::memset(&message, 0, sizeof message);
+    message.xclient.type = ClientMessage;
+    message.xclient.window = handle.window;
+    message.xclient.message_type = request;
+    message.xclient.format = 32;
+    std::copy(arguments.begin(), arguments.end(), message.xclient.data.l);
+    XSendEvent(handle.display, DefaultRootWindow(handle.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &message);
+    XFlush(handle.display);
+}
+
 struct AwaitedChange {
     ::Window window;
     Atom property;
@@ -136,9 +151,10 @@ int IgnoreLostWakeUp(Display* display, XErrorEvent* error) {
 XIOErrorHandler PreviousIOErrorHandler = nullptr;
 pid_t Reporter = 0;
 
-// Nothing more can be said to the server, nor can anything be shut down in order: the program
-// ends here, before exit handlers and destructors would talk to the lost server again. A
-// process forked from the program (a message box) ends without a word.
+// Xlib's own handler calls exit(), whose exit handlers and destructors talk to the lost server
+// again: the loss is told twice, or the program hangs. Nothing can be shut down in order, so
+// this one ends the program here. A process forked from the program (a message box) ends
+// without a word.
 [[noreturn]] int EndAtOnce(Display* display) {
     if (getpid() == Reporter) {
         std::fprintf(stderr, "%s: lost the connection to the display %s\n",
@@ -205,15 +221,7 @@ std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::millisec
         return std::nullopt;
     }
 
-    XEvent message;
-    std::memset(&message, 0, sizeof message);
-    message.xclient.type = ClientMessage;
-    message.xclient.window = handle->window;
-    message.xclient.message_type = request;
-    message.xclient.format = 32;
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(display);
+    AskWindowManager(*handle, request, {});
 
     const auto deadline = Clock::now() + patience;
     unsigned long after = 0;
@@ -249,58 +257,12 @@ bool ShowMaximized(SDL_Window* window, bool maximized) {
     }
     Display* display = handle->display;
     XMapRaised(display, handle->window);
-    XEvent message;
-    std::memset(&message, 0, sizeof message);
-    message.xclient.type = ClientMessage;
-    message.xclient.window = handle->window;
-    message.xclient.message_type = AtomOf(display, "_NET_WM_STATE");
-    message.xclient.format = 32;
-    message.xclient.data.l[0] = maximized ? 1 : 0;  // add or remove
-    message.xclient.data.l[1] = static_cast<long>(AtomOf(display, "_NET_WM_STATE_MAXIMIZED_VERT"));
-    message.xclient.data.l[2] = static_cast<long>(AtomOf(display, "_NET_WM_STATE_MAXIMIZED_HORZ"));
-    message.xclient.data.l[3] = 1;  // from an application
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &message);
-    XFlush(display);
+    AskWindowManager(*handle, AtomOf(display, "_NET_WM_STATE"),
+                     {maximized ? 1 : 0,  // add or remove
+                      static_cast<long>(AtomOf(display, "_NET_WM_STATE_MAXIMIZED_VERT")),
+                      static_cast<long>(AtomOf(display, "_NET_WM_STATE_MAXIMIZED_HORZ")),
+                      1});  // from an application
     return true;
-}
-
-bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, int pitch,
-               const std::vector<Rect>& areas) {
-    const auto handle = HandleOf(window);
-    if (!handle) {
-        return false;
-    }
-    Display* display = handle->display;
-    constexpr int kDepth = 24;
-    // Xlib makes the image as the server lays out pixels of that depth, and swaps the bytes of
-    // an image in the other byte order as it sends it.
-    XImage* image = XCreateImage(
-        display, nullptr, kDepth, ZPixmap, 0, static_cast<char*>(const_cast<void*>(pixels)),
-        static_cast<unsigned>(width), static_cast<unsigned>(height), 32, pitch);
-    if (image == nullptr) {
-        return false;
-    }
-    const bool fits = image->bits_per_pixel == 32;
-    if (fits) {
-        image->byte_order = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
-        // The screen's own graphics context serves a window of the screen's depth; another
-        // needs one of its own, for as long as this present.
-        const int screen = DefaultScreen(display);
-        const bool ownGc = DefaultDepth(display, screen) != kDepth;
-        GC gc = ownGc ? XCreateGC(display, handle->window, 0, nullptr) : DefaultGC(display, screen);
-        for (const Rect& area : areas) {
-            XPutImage(display, handle->window, gc, image, area.Left, area.Top, area.Left, area.Top,
-                      static_cast<unsigned>(area.Width()), static_cast<unsigned>(area.Height()));
-        }
-        if (ownGc) {
-            XFreeGC(display, gc);
-        }
-        XFlush(display);
-    }
-    image->data = nullptr;  // the caller's
-    XDestroyImage(image);
-    return fits;
 }
 
 void Withdraw(SDL_Window* window) {

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "snake/winsys/Geometry.h"
 
@@ -23,10 +22,8 @@ void IgnoreWakeUpsOfDestroyedWindows();
 void PutBackErrorHandler();
 
 // With `on`, a lost connection to the X server ends the program at once, with one line on
-// stderr and exit code 1. Xlib's own handler calls exit(), whose exit handlers and destructors
-// talk to the lost server again: the loss is printed a second time, or the program hangs. With
-// `on` false, the handler in force before comes back, if this one was in force. SIGPIPE is
-// ignored meanwhile, so that a write to the lost server reaches the handler as an error.
+// stderr and exit code 1, and SIGPIPE is ignored meanwhile. With `on` false, the handler in
+// force before comes back, if this one was in force, and so does SIGPIPE's action.
 void EndAtOnceWhenTheServerIsLost(bool on);
 
 // Asks the window manager, for a window not yet shown, how wide its frame will be, and waits
@@ -42,14 +39,6 @@ std::optional<bool> IsMaximized(SDL_Window* window);
 // it or to stop; false when not on X11. SDL, asked right after a minimise or a maximise that
 // the window manager has not yet carried out, takes the window for restored and does nothing.
 bool ShowMaximized(SDL_Window* window, bool maximized);
-
-// Sends `areas` of a picture straight to the window, in requests that need no answer, so that
-// nothing waits for the X server. The picture is `width` x `height` pixels of 32 bits,
-// 0x00RRGGBB in the machine's byte order, rows `pitch` bytes apart; the window's depth must be
-// 24, as it is when SDL gives the window a surface of that layout. False, with nothing sent,
-// when the window is not on X11 or the server does not keep such pixels in 32 bits.
-bool PutPixels(SDL_Window* window, const void* pixels, int width, int height, int pitch,
-               const std::vector<Rect>& areas);
 
 // Unmaps the window and takes it off the window manager's hands, minimised or not: SDL takes a
 // minimised window for hidden already and leaves it in the task bar.

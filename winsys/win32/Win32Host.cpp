@@ -1,7 +1,6 @@
 #include "snake/winsys/win32/Win32Host.h"
 
 #include <algorithm>
-#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -10,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "snake/winsys/RealClock.h"
 #include "snake/winsys/WindowSystem.h"
 #include "snake/winsys/win32/Win32Icon.h"
 #include "snake/winsys/win32/Win32Text.h"
@@ -29,7 +29,8 @@ struct Win32Host::State {
     };
 
     static LRESULT CALLBACK WindowProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT Handle(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The platform's messages to a window, as host events.
+    LRESULT Translate(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleApplication(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void AskToEndSession();
     ::HWND EnsureApplicationWindow(const HostWindowParams& params);
@@ -100,11 +101,6 @@ Size ClientSizeOf(::HWND hwnd) {
     return {client.right - client.left, client.bottom - client.top};
 }
 
-Millis SteadyNow() {
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
 Point ClientPoint(LPARAM lParam) {
     return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
 }
@@ -135,11 +131,11 @@ LRESULT CALLBACK Win32Host::State::WindowProc(::HWND hwnd, UINT message, WPARAM 
     if (hwnd == host->application) {
         return host->HandleApplication(hwnd, message, wParam, lParam);
     }
-    return host->Handle(hwnd, host->FindByNative(hwnd), message, wParam, lParam);
+    return host->Translate(hwnd, host->FindByNative(hwnd), message, wParam, lParam);
 }
 
-LRESULT Win32Host::State::Handle(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam,
-                                 LPARAM lParam) {
+LRESULT Win32Host::State::Translate(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam,
+                                    LPARAM lParam) {
     // While the window is being made the window system does not know it yet.
     const bool known = window != HostWindow::None;
     switch (message) {
@@ -293,7 +289,7 @@ void Win32Host::State::SetBoxTimer(std::optional<Millis> due) {
     }
     SetTimer(
         application, kBoxTimer,
-        static_cast<UINT>(std::clamp<Millis>(*due - SteadyNow(), USER_TIMER_MINIMUM, 0x7FFFFFFF)),
+        static_cast<UINT>(std::clamp<Millis>(*due - RealNow(), USER_TIMER_MINIMUM, 0x7FFFFFFF)),
         nullptr);
 }
 
@@ -398,7 +394,7 @@ Win32Host::~Win32Host() {
 }
 
 Millis Win32Host::Now() const {
-    return SteadyNow();
+    return RealNow();
 }
 
 std::string Win32Host::ExecutablePath() const {
