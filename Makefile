@@ -3,9 +3,9 @@ FUZZ_SECONDS := 60
 FUZZ_DIR := build/fuzz
 WEB_PORT := 8000
 
-.PHONY: play test check fuzz deps deps-fuzz deps-windows windows package-windows test-windows \
-	format footprint package screenshot test-stress build-release build-asan build-fuzz \
-	build-windows deps-web build-web test-web web play-web bench-web
+.PHONY: play test check fuzz deps deps-fuzz deps-windows deps-wine windows package-windows \
+	test-windows format footprint package screenshot test-stress build-release build-asan \
+	build-fuzz build-windows build-windows-64 deps-web build-web test-web web play-web bench-web
 
 play:
 	@scripts/deps build
@@ -32,10 +32,13 @@ deps-fuzz:
 deps-windows:
 	@scripts/deps windows
 
+deps-wine:
+	@scripts/deps windows wine
+
 deps-web:
 	@scripts/deps web
 
-build-release build-asan build-fuzz build-windows build-web: build-%:
+build-release build-asan build-fuzz build-windows build-windows-64 build-web: build-%:
 	cmake --preset $* >/dev/null
 	cmake --build --preset $*
 
@@ -63,7 +66,8 @@ screenshot: deps
 	cmake --build --preset release --target snake snake_screenshot
 	scripts/screenshot build/release docs/screenshot.png
 
-# The game for 64-bit Windows, cross-built: build/windows/app/snake.exe, and the zip with it.
+# The game for 32-bit Windows, which runs on 64-bit Windows too, cross-built:
+# build/windows/app/snake.exe, and the zip with it.
 windows: deps-windows
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows --target snake
@@ -72,10 +76,19 @@ package-windows: deps-windows
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows --target package_windows
 
-# The Windows build's tests, under Wine, in a Wine prefix made afresh for the run.
-test-windows: deps-windows build-windows
-	rm -rf build/windows/wine build/windows/wine.lock
-	ctest --preset windows
+# The Windows build's tests, under 32-bit Wine, in a Wine prefix made afresh for the run, and one
+# start of the game in a 64-bit prefix. A machine whose kernel runs no 32-bit programs runs the
+# same tests built as 64-bit programs, in a 64-bit prefix.
+test-windows: deps-wine
+	@preset=windows; \
+	if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then \
+		echo "This machine runs no 32-bit programs: the tests run as 64-bit ones."; \
+		preset=windows-64; \
+	fi; \
+	$(MAKE) --no-print-directory build-$$preset && \
+	rm -rf build/$$preset/wine build/$$preset/wine.lock build/$$preset/wine-64 \
+		build/$$preset/wine-64.lock && \
+	ctest --preset $$preset
 
 # The game in a browser: build/web/, a folder that any web server can serve as it is.
 web: deps-web

@@ -1,9 +1,10 @@
-# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix): the
-# POSIX threads flavour, which C++20's <thread> and <mutex> need.
+# Cross-builds for 32-bit Windows, which runs on 64-bit Windows too, with Debian's MinGW-w64
+# (g++-mingw-w64-i686-posix): the POSIX threads flavour, which C++20's <thread> and <mutex> need.
+# Its C++ exceptions unwind by DWARF-2 tables, which cannot pass through the system's frames.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_SYSTEM_PROCESSOR x86)
 
-set(mingw_triplet x86_64-w64-mingw32)
+set(mingw_triplet i686-w64-mingw32)
 set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)

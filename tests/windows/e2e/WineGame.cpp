@@ -19,7 +19,7 @@ namespace {
 
 std::string WineLoader() {
     const char* named = std::getenv("WINE");
-    return named != nullptr && *named != '\0' ? named : "/usr/lib/wine/wine64";
+    return named != nullptr && *named != '\0' ? named : "/usr/lib/wine/wine";
 }
 
 }  // namespace
@@ -121,10 +121,12 @@ void WineGameTest::StartGame(const std::vector<std::string>& start) {
         << Output(output);
 }
 
-std::map<std::string, std::string> WineGameTest::WindowInfo(const std::string& caption,
-                                                            bool mayBeMissing) {
+std::map<std::string, std::string> WineGameTest::WindowInfo(
+    const std::string& caption, bool mayBeMissing, const std::vector<std::string>& options) {
     const std::string output = OutputFile("info");
-    const auto status = RunWine({WINDOW_INFO, caption}, output);
+    std::vector<std::string> arguments{WINDOW_INFO, caption};
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    const auto status = RunWine(arguments, output);
     std::map<std::string, std::string> info;
     if (!status || *status != 0) {
         if (mayBeMissing && status && WIFEXITED(*status) && WEXITSTATUS(*status) == 1) {
