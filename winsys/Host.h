@@ -93,10 +93,14 @@ struct ExposeEvent {
 // end with it. For every window of the program at once.
 struct EndSessionEvent {};
 
+// The user changed the system's colours: what was painted in them is painted again. For every
+// window of the program at once.
+struct SysColorChangeEvent {};
+
 // Events may still come for a window after DestroyWindow, queued before it went: the host passes
 // them on as they are, and the window system drops those of windows it no longer has.
 using HostEvent = std::variant<KeyEvent, MouseEvent, ActivateEvent, CloseEvent, ResizeEvent,
-                               ExposeEvent, EndSessionEvent>;
+                               ExposeEvent, EndSessionEvent, SysColorChangeEvent>;
 
 // A top-level window's client area, in memory that the host lends: see Host::Pixels.
 struct LentPixels {
@@ -117,6 +121,10 @@ public:
     // Returns when input is pending or `until` has passed; with no `until`, only for input.
     virtual void Wait(std::optional<Millis> until) = 0;
     virtual std::optional<HostEvent> NextEvent() = 0;
+
+    // The colour the system uses for a COLOR_* index, as a pixel; black for an index it does not
+    // know. Where the platform has no colours of its own: a fixed, light scheme.
+    virtual Pixel SysColor(std::int32_t index) const;
 
     // Created hidden, with its frame's outer edge at the params's bounds.
     virtual HostWindow CreateWindow(const HostWindowParams& params) = 0;

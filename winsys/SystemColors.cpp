@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "snake/winsys/Host.h"
+#include "snake/winsys/WindowSystem.h"
+
 namespace winsys {
 
 namespace {
@@ -34,11 +37,15 @@ constexpr std::array<Pixel, 22> kColours = {
 
 }  // namespace
 
-Pixel GetSysColor(std::int32_t index) {
+Pixel Host::SysColor(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= kColours.size()) {
         return 0;
     }
     return kColours[static_cast<std::size_t>(index)];
+}
+
+Pixel GetSysColor(std::int32_t index) {
+    return System().SysColor(index);
 }
 
 }  // namespace winsys

@@ -27,7 +27,8 @@ inline constexpr std::int32_t COLOR_BTNTEXT = 18;
 inline constexpr std::int32_t COLOR_BTNHIGHLIGHT = 20;
 inline constexpr std::int32_t COLOR_3DDKSHADOW = 21;
 
-// The colour the system uses for `index`, as a pixel; an index it does not know gives black.
+// The colour the installed host's system uses for `index`, as a pixel, asked anew on each call;
+// an index it does not know gives black.
 SNAKE_EXPORT Pixel GetSysColor(std::int32_t index);
 
 }  // namespace winsys

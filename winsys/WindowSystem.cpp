@@ -442,6 +442,17 @@ void WindowSystem::TranslateHostEvent(const HostEvent& event) {
         }
     } else if (std::holds_alternative<EndSessionEvent>(event)) {
         EndSession();
+    } else if (std::holds_alternative<SysColorChangeEvent>(event)) {
+        RepaintAll();
+    }
+}
+
+void WindowSystem::RepaintAll() {
+    for (const HWND hwnd : topLevels_) {
+        if (Window& window = Get(hwnd); window.visible) {
+            PaintScrollBars(window);
+            InvalidateRect(hwnd, nullptr, true);
+        }
     }
 }
 

@@ -132,6 +132,8 @@ public:
                     const std::function<void(const MSG&)>& dispatch);
     // The program's executable file, as the host tells it; empty where it cannot.
     std::string ExecutablePath() const { return host_->ExecutablePath(); }
+    // The system's colour for a COLOR_* index, as the host tells it.
+    Pixel SysColor(std::int32_t index) const { return host_->SysColor(index); }
 
 private:
     struct Window;
@@ -176,6 +178,8 @@ private:
     void PumpHostEvents();
     void TranslateHostEvent(const HostEvent& event);
     void EndSession();
+    // Everything shown is painted again, in the system's colours as they are now.
+    void RepaintAll();
     void HandleScrollMouse(Window& window, const MouseEvent& mouse);
     void ScrollByWheel(Window& window, const MouseEvent& mouse);
     void PressScrollBar(Window& window, Point at);

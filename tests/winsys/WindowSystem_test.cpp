@@ -115,6 +115,30 @@ TEST_F(WindowSystemTest, PostedMessagesComeBeforeRepaintsAndRepaintsBeforeTimerT
     EXPECT_EQ(Pump(), (std::vector<UINT>{WM_USER, WM_PAINT, WM_TIMER}));
 }
 
+// What was painted in the system's colours is painted again once they change: every window
+// shown, children and scroll bars with them, and the whole picture presented.
+TEST_F(WindowSystemTest, AChangeOfTheSystemsColoursPaintsEveryShownWindowAgain) {
+    Recorder handler, child, hiddenHandler;
+    const HWND top = MakeTopLevel(handler);
+    const HostWindow shown = host.LastWindow();
+    MakeChild(top, child, {10, 10, 60, 40});
+    system.ShowScrollBar(top, ScrollBar::Vertical, true);
+    MakeTopLevel(hiddenHandler, false);
+    Pump();
+    const int presents = host.Window(shown).presentCount;
+    handler.received.clear();
+    child.received.clear();
+
+    host.Queue(SysColorChangeEvent{});
+    Pump();
+    EXPECT_EQ(handler.Count(WM_PAINT), 1);
+    EXPECT_EQ(child.Count(WM_PAINT), 1);
+    EXPECT_EQ(hiddenHandler.Count(WM_PAINT), 0);
+    EXPECT_EQ(host.Window(shown).presentCount, presents + 1);
+    EXPECT_EQ(host.Window(shown).lastDirty, (Rect{0, 0, host.Window(shown).presented.Width(),
+                                                  host.Window(shown).presented.Height()}));
+}
+
 TEST_F(WindowSystemTest, TimerHoldsOneTickAndKeepsItsRhythm) {
     Recorder handler;
     const HWND top = MakeTopLevel(handler, false);

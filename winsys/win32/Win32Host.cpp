@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <exception>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -14,7 +15,8 @@
 #include "snake/winsys/win32/Win32Icon.h"
 #include "snake/winsys/win32/Win32Text.h"
 
-// After the window system's headers: the platform's macros would rename their functions.
+// After the window system's headers: the platform's macros would rename their functions. Its
+// ::LRESULT, ::WPARAM and ::LPARAM are long on 32-bit Windows, the window system's int.
 #include <windows.h>
 #undef CreateWindow
 #undef MessageBox
@@ -28,10 +30,12 @@ struct Win32Host::State {
         Surface picture;  // lent to the window system
     };
 
-    static LRESULT CALLBACK WindowProc(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static ::LRESULT CALLBACK WindowProc(::HWND hwnd, UINT message, ::WPARAM wParam,
+                                         ::LPARAM lParam);
     // The platform's messages to a window, as host events.
-    LRESULT Translate(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleApplication(::HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    ::LRESULT Translate(::HWND hwnd, HostWindow window, UINT message, ::WPARAM wParam,
+                        ::LPARAM lParam);
+    ::LRESULT HandleApplication(::HWND hwnd, UINT message, ::WPARAM wParam, ::LPARAM lParam);
     void AskToEndSession();
     ::HWND EnsureApplicationWindow(const HostWindowParams& params);
     // The application to its task-bar button, its windows hidden with it; and back.
@@ -45,6 +49,8 @@ struct Win32Host::State {
     // already; then sets the box's timer for when it has something due next.
     void GoOnWhileBoxIsUp();
     void SetBoxTimer(std::optional<Millis> due);
+    // Throws what the window procedure caught, once the platform's call that ran it returned.
+    void RethrowCaught();
 
     HINSTANCE instance = GetModuleHandleW(nullptr);
     std::map<HostWindow, Window> windows;
@@ -59,6 +65,9 @@ struct Win32Host::State {
     std::vector<const WhileBoxIsUp*> boxes;
     std::vector<HostWindow> hiddenWithApplication;
     std::size_t boxesGoingOn = 0;
+    // The 32-bit build's exceptions unwind by tables that cannot pass the platform's frames: what
+    // the window procedure catches waits here, and no box goes on meanwhile.
+    std::exception_ptr caught;
 };
 
 namespace {
@@ -101,7 +110,7 @@ Size ClientSizeOf(::HWND hwnd) {
     return {client.right - client.left, client.bottom - client.top};
 }
 
-Point ClientPoint(LPARAM lParam) {
+Point ClientPoint(::LPARAM lParam) {
     return {static_cast<std::int16_t>(LOWORD(lParam)), static_cast<std::int16_t>(HIWORD(lParam))};
 }
 
@@ -112,8 +121,8 @@ bool IsMinimizeCommand(WORD show) {
 
 }  // namespace
 
-LRESULT CALLBACK Win32Host::State::WindowProc(::HWND hwnd, UINT message, WPARAM wParam,
-                                              LPARAM lParam) {
+::LRESULT CALLBACK Win32Host::State::WindowProc(::HWND hwnd, UINT message, ::WPARAM wParam,
+                                                ::LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
@@ -123,19 +132,26 @@ LRESULT CALLBACK Win32Host::State::WindowProc(::HWND hwnd, UINT message, WPARAM 
     if (host == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
-    // Whichever window the platform asks, the answer is the program's.
-    if (message == WM_QUERYENDSESSION) {
-        host->AskToEndSession();
-        return TRUE;
+    try {
+        // Whichever window the platform asks, the answer is the program's.
+        if (message == WM_QUERYENDSESSION) {
+            host->AskToEndSession();
+            return TRUE;
+        }
+        if (hwnd == host->application) {
+            return host->HandleApplication(hwnd, message, wParam, lParam);
+        }
+        return host->Translate(hwnd, host->FindByNative(hwnd), message, wParam, lParam);
+    } catch (...) {
+        if (!host->caught) {
+            host->caught = std::current_exception();
+        }
+        return 0;
     }
-    if (hwnd == host->application) {
-        return host->HandleApplication(hwnd, message, wParam, lParam);
-    }
-    return host->Translate(hwnd, host->FindByNative(hwnd), message, wParam, lParam);
 }
 
-LRESULT Win32Host::State::Translate(::HWND hwnd, HostWindow window, UINT message, WPARAM wParam,
-                                    LPARAM lParam) {
+::LRESULT Win32Host::State::Translate(::HWND hwnd, HostWindow window, UINT message, ::WPARAM wParam,
+                                      ::LPARAM lParam) {
     // While the window is being made the window system does not know it yet.
     const bool known = window != HostWindow::None;
     switch (message) {
@@ -194,7 +210,8 @@ LRESULT Win32Host::State::Translate(::HWND hwnd, HostWindow window, UINT message
             if (known) {
                 Queue(ActivateEvent{window, LOWORD(wParam) != WA_INACTIVE});
             }
-            return 0;
+            // The platform's own handling gives the activated window the keyboard focus.
+            return DefWindowProcW(hwnd, message, wParam, lParam);
         case WM_SYSCOMMAND:
             // The application, not the window, goes to the task bar.
             if ((wParam & 0xFFF0) == SC_MINIMIZE) {
@@ -231,8 +248,8 @@ LRESULT Win32Host::State::Translate(::HWND hwnd, HostWindow window, UINT message
     }
 }
 
-LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
+::LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, ::WPARAM wParam,
+                                              ::LPARAM lParam) {
     switch (message) {
         case WM_TIMER:
             if (wParam == kBoxTimer) {
@@ -254,11 +271,21 @@ LRESULT Win32Host::State::HandleApplication(::HWND hwnd, UINT message, WPARAM wP
                 }
             }
             return 0;
-        case WM_CLOSE:
-            // Close on the task-bar button's menu closes the window the user works in.
-            if (const ::HWND last = GetLastActivePopup(hwnd); last != hwnd) {
+        case WM_CLOSE: {
+            // Close on the task-bar button's menu closes the window the user works in; before
+            // any was active, as after a start minimised, the first one made.
+            ::HWND last = GetLastActivePopup(hwnd);
+            if (last == hwnd && !windows.empty()) {
+                last = windows.begin()->second.hwnd;
+            }
+            if (last != hwnd) {
                 PostMessageW(last, WM_CLOSE, 0, 0);
             }
+            return 0;
+        }
+        case WM_SYSCOLORCHANGE:
+            // Every top-level window hears of it; the application's stands for them all.
+            Queue(SysColorChangeEvent{});
             return 0;
         default:
             return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -273,11 +300,21 @@ void Win32Host::State::Queue(HostEvent event) {
 }
 
 void Win32Host::State::GoOnWhileBoxIsUp() {
+    if (caught) {
+        SetBoxTimer(std::nullopt);
+        return;
+    }
     if (boxes.size() <= boxesGoingOn) {
         return;
     }
     const std::size_t outer = std::exchange(boxesGoingOn, boxes.size());
-    const std::optional<Millis> due = (*boxes.back())();
+    std::optional<Millis> due;
+    try {
+        due = (*boxes.back())();
+    } catch (...) {
+        boxesGoingOn = outer;
+        throw;
+    }
     boxesGoingOn = outer;
     SetBoxTimer(events.empty() ? due : std::optional<Millis>(0));
 }
@@ -291,6 +328,12 @@ void Win32Host::State::SetBoxTimer(std::optional<Millis> due) {
         application, kBoxTimer,
         static_cast<UINT>(std::clamp<Millis>(*due - RealNow(), USER_TIMER_MINIMUM, 0x7FFFFFFF)),
         nullptr);
+}
+
+void Win32Host::State::RethrowCaught() {
+    if (caught) {
+        std::rethrow_exception(std::exchange(caught, nullptr));
+    }
 }
 
 void Win32Host::State::AskToEndSession() {
@@ -397,6 +440,12 @@ Millis Win32Host::Now() const {
     return RealNow();
 }
 
+Pixel Win32Host::SysColor(std::int32_t index) const {
+    const COLORREF colour = ::GetSysColor(index);
+    return static_cast<Pixel>(GetRValue(colour)) << 16 |
+           static_cast<Pixel>(GetGValue(colour)) << 8 | GetBValue(colour);
+}
+
 std::string Win32Host::ExecutablePath() const {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -437,11 +486,14 @@ void Win32Host::Wait(std::optional<Millis> until) {
 }
 
 std::optional<HostEvent> Win32Host::NextEvent() {
+    // Also what a message sent by another of the platform's calls threw.
+    state_->RethrowCaught();
     ::MSG msg;
     while (state_->events.empty() && !state_->sessionEnding &&
            PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+        state_->RethrowCaught();
     }
     if (state_->events.empty()) {
         return std::nullopt;
@@ -595,6 +647,7 @@ void Win32Host::MessageBox(std::string_view caption, std::string_view text, Mess
     state_->boxes.pop_back();
     // The box around this one, if any, goes on.
     state_->SetBoxTimer(0);
+    state_->RethrowCaught();
 }
 
 void* Win32Host::NativeHandle(HostWindow window) const {

@@ -35,6 +35,8 @@ public:
     std::string ExecutablePath() const override;
     void Wait(std::optional<Millis> until) override;
     std::optional<HostEvent> NextEvent() override;
+    // The user's colours, asked of the platform on each call; a change of them is an event.
+    Pixel SysColor(std::int32_t index) const override;
 
     // Throws std::runtime_error when the platform makes no window, as without a display.
     HostWindow CreateWindow(const HostWindowParams& params) override;

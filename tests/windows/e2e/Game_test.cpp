@@ -29,13 +29,17 @@ bool HasKeyboard(XDisplay& x, XWindow client) {
     return WaitUntil([&] { return x.IsInside(x.KeyboardFocus(), client); }, kWinePatience);
 }
 
-TEST_F(WineGameTest, TheWindowOpensAtItsPlaceAsForm1AndTheTaskBarShowsSnake) {
+// Close on the task-bar button's menu (WM_SYSCOMMAND with SC_CLOSE to the button's window, the
+// application's) ends the game.
+TEST_F(WineGameTest, TheWindowOpensAtItsPlaceAsForm1AndTheTaskBarShowsSnakeWhoseCloseEndsIt) {
     StartGame();
     auto info = WindowInfo();
     EXPECT_EQ(ParseRect(info["outer"]), kMainWindow);
     EXPECT_EQ(info["caption"], "Form1");
     EXPECT_EQ(info["visible"], "1");
     EXPECT_EQ(info["maximized"], "0");
+    // Started with no click, the window has the keyboard, as the platform's activation gives it.
+    EXPECT_EQ(info["focus"], "1");
     // The task bar shows the application's window, which owns the main window and is owned by
     // none.
     EXPECT_EQ(info["owner"], "yes");
@@ -45,6 +49,9 @@ TEST_F(WineGameTest, TheWindowOpensAtItsPlaceAsForm1AndTheTaskBarShowsSnake) {
     EXPECT_EQ(info["owner.owned"], "0");
     // The X window is the client area, where the platform says it is.
     EXPECT_EQ(std::optional(x_.Bounds(client_)), ParseRect(info["client"]));
+
+    WindowInfo("Form1", false, {"--close-from-task-bar"});
+    EXPECT_TRUE(ExitedWithZero(WaitForExit()));
 }
 
 // The icon the window carries, as Wine hands it to the X server for the desktop to show.
@@ -53,15 +60,23 @@ TEST_F(WineGameTest, TheWindowCarriesTheGamesIcon) {
     EXPECT_TRUE(testing_support::IsTheMainIcon(x_.Longs(client_, "_NET_WM_ICON", "CARDINAL")));
 }
 
+// After a switch to another program and back, which the platform's activation follows with the
+// keyboard focus.
 TEST_F(WineGameTest, TheBoardFollowsTheModelAsArrowKeysAreReleased) {
     StartGame();
+    const XWindow other = x_.CreateWindow({900, 700, 900 + 160, 700 + 100}, "Elsewhere", false);
+    x_.Map(other);
+    ASSERT_TRUE(WaitUntil([&] { return x_.IsShown(other); }));
+    ASSERT_TRUE(HasKeyboard(x_, other)) << "the other program's window never got the keyboard";
     ASSERT_TRUE(HasKeyboard(x_, client_)) << "the game's window never got the keyboard";
+    EXPECT_EQ(WindowInfo()["focus"], "1");
     std::optional<Game> game = watch_.NextLeftAloneStep();
     ASSERT_TRUE(game.has_value());
     watch_.ExpectSteering(*game, {{"Up", Heading::Up},
                                   {"Left", Heading::Left},
                                   {"Down", Heading::Down},
                                   {"Right", Heading::Right}});
+    x_.Destroy(other);
 }
 
 TEST_F(WineGameTest, TheCloseBoxEndsTheGameWithExitCode0) {
@@ -134,17 +149,21 @@ TEST_F(WineGameTest, StartedMaximisedTheWindowOpensMaximisedWithTheBoardStillAt0
         << ::testing::PrintToString(*client) << "; it shows "
         << ::testing::PrintToString(x_.Bounds(client_));
 
-    // The board goes on stepping at (0, 40); above it, the window's background.
+    // The board goes on stepping at (0, 40); above it, the window's background, in the prefix's
+    // button face.
     ASSERT_TRUE(watch_.NextLeftAloneStep().has_value());
     const Pixels strip = x_.Grab(client_, {0, 0, kBoardWidth, kBoardArea.Top});
     EXPECT_EQ(strip.size(), static_cast<std::size_t>(kBoardWidth * kBoardArea.Top));
+    const auto face = static_cast<std::uint32_t>(std::stoul(info["btnface"], nullptr, 16));
     EXPECT_TRUE(std::all_of(strip.begin(), strip.end(),
-                            [](std::uint32_t pixel) { return pixel == kButtonFace; }));
+                            [face](std::uint32_t pixel) { return pixel == face; }))
+        << "not all " << std::hex << face;
 }
 
 // `start /min` starts a program with the show-minimised command: the application goes to its
-// task-bar button, and its window with it.
-TEST_F(WineGameTest, StartedMinimisedTheGameWaitsAtItsTaskBarButton) {
+// task-bar button, and its window with it. No window of it was ever active, and close on the
+// button's menu ends it.
+TEST_F(WineGameTest, StartedMinimisedTheGameWaitsAtItsTaskBarButtonWhoseCloseEndsIt) {
     const std::string said = OutputFile("game");
     game_ = Wine({"start", "/wait", "/min", "/unix", GameUnderTest()}, said);
     // The window is made hidden before it is first shown; the show minimises the application.
@@ -155,6 +174,9 @@ TEST_F(WineGameTest, StartedMinimisedTheGameWaitsAtItsTaskBarButton) {
     EXPECT_EQ(info["owner.text"], "snake");
     EXPECT_EQ(info["owner.visible"], "1");
     EXPECT_EQ(info["visible"], "0");
+
+    WindowInfo("Form1", false, {"--close-from-task-bar"});
+    EXPECT_TRUE(ExitedWithZero(WaitForExit()));
 }
 
 TEST_F(WineGameTest, WithoutADisplayWinesOwnErrorShowsAndTheGameEndsWithAFailure) {

@@ -44,7 +44,8 @@ protected:
     // What the platform knows of the window with `caption`, "name" to value; empty, and a
     // failure unless `mayBeMissing`, when there is no such window.
     std::map<std::string, std::string> WindowInfo(const std::string& caption = "Form1",
-                                                  bool mayBeMissing = false);
+                                                  bool mayBeMissing = false,
+                                                  const std::vector<std::string>& options = {});
     // The game's exit status, once it has ended within the patience.
     std::optional<int> WaitForExit() { return game_->WaitForExit(kWinePatience); }
     std::string Output(const std::string& file) const;

@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 #include "HostTest.h"
@@ -190,15 +192,9 @@ TEST_F(HostTest, AMessageBoxShowsUntilTheUserClosesIt) {
     host_.ShowWindow(window, winsys::ShowState::Normal);
     std::wstring text;
     std::thread user([&text] {
-        for (int tries = 0; tries < 1000; ++tries) {
-            if (const ::HWND box = FindWindowW(L"#32770", L"snake")) {
-                wchar_t shown[256] = {};
-                GetDlgItemTextW(box, 0xFFFF, shown, 256);
-                text = shown;
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-                return;
-            }
-            Sleep(10);
+        if (const ::HWND box = FindBox(L"snake")) {
+            text = BoxText(box);
+            PostMessageW(box, WM_COMMAND, IDOK, 0);
         }
     });
     host_.MessageBox("snake", "Der Zeitgeber ging nicht – nochmal?", winsys::MessageIcon::Error,
@@ -218,14 +214,7 @@ TEST_F(HostTest, TheBoxsOwnLoopLetsTheWindowSystemGoOnWhileItIsUp) {
         return host_.Now() + 20;
     };
     std::thread user([&turns] {
-        for (int tries = 0; tries < 1000; ++tries) {
-            const ::HWND box = FindWindowW(L"#32770", L"snake");
-            if (box != nullptr && turns >= 5) {
-                PostMessageW(box, WM_COMMAND, IDOK, 0);
-                return;
-            }
-            Sleep(10);
-        }
+        PostMessageW(FindBox(L"snake", {}, [&turns] { return turns >= 5; }), WM_COMMAND, IDOK, 0);
     });
     host_.MessageBox("snake", "Out of system resources", winsys::MessageIcon::Error, whileUp);
     user.join();
@@ -235,6 +224,85 @@ TEST_F(HostTest, TheBoxsOwnLoopLetsTheWindowSystemGoOnWhileItIsUp) {
     host_.Wait(host_.Now() + 100);
     Events();
     EXPECT_EQ(turns, turnsWhileUp);
+}
+
+// The 32-bit build's exceptions cannot unwind through the platform's frames: what the window
+// system throws from inside the box's loop comes out of the call that showed the box, once the
+// user has closed it, and the box does not call the window system again meanwhile.
+TEST_F(HostTest, WhatThrowsWhileTheBoxIsUpIsThrownOnceTheBoxIsClosed) {
+    const HostWindow window = MakeMainWindow();
+    host_.ShowWindow(window, winsys::ShowState::Normal);
+    std::atomic<int> turns = 0;
+    const winsys::Host::WhileBoxIsUp throwing = [&]() -> std::optional<winsys::Millis> {
+        ++turns;
+        throw std::runtime_error("the tick failed");
+    };
+    std::thread user([&turns] {
+        const ::HWND box = FindBox(L"snake", {}, [&turns] { return turns >= 1; });
+        Sleep(200);  // time for the box to call again, if it did
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    std::string thrown;
+    try {
+        host_.MessageBox("snake", "Out of system resources", winsys::MessageIcon::Error, throwing);
+    } catch (const std::runtime_error& error) {
+        thrown = error.what();
+    }
+    user.join();
+    EXPECT_EQ(thrown, "the tick failed");
+    EXPECT_EQ(turns, 1);
+
+    // The next box goes on as ever.
+    turns = 0;
+    const winsys::Host::WhileBoxIsUp counting = [&]() -> std::optional<winsys::Millis> {
+        ++turns;
+        return host_.Now() + 20;
+    };
+    std::thread again([&turns] {
+        PostMessageW(FindBox(L"snake", L"Try again", [&turns] { return turns >= 3; }), WM_COMMAND,
+                     IDOK, 0);
+    });
+    host_.MessageBox("snake", "Try again", winsys::MessageIcon::Error, counting);
+    again.join();
+    EXPECT_GE(turns, 3);
+}
+
+// Close on the task-bar button's menu is WM_SYSCOMMAND with SC_CLOSE to the application's window.
+TEST_F(HostTest, CloseOnTheTaskBarButtonClosesTheWindowLastActive) {
+    const HostWindow main = MakeMainWindow();
+    const HostWindow second = Make({kMainWindow, "Score", "snake"});
+    host_.ShowWindow(main, winsys::ShowState::Normal);
+    host_.ShowWindow(second, winsys::ShowState::Normal);
+    ASSERT_EQ(GetActiveWindow(), Native(second));
+    PostMessageW(Application(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    const auto close = Next<winsys::CloseEvent>();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->window, second);
+}
+
+// A game started minimised never had an active window: the close goes to the main window, the
+// first one made.
+TEST_F(HostTest, CloseOnTheTaskBarButtonClosesTheMainWindowWhenNoneWasEverActive) {
+    const HostWindow main = MakeMainWindow();
+    Make({kMainWindow, "Score", "snake"});
+    host_.ShowWindow(main, winsys::ShowState::Minimized);
+    PostMessageW(Application(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    const auto close = Next<winsys::CloseEvent>();
+    ASSERT_TRUE(close);
+    EXPECT_EQ(close->window, main);
+}
+
+// The platform's handling of activation gives the window the keyboard focus. Wine's activation
+// sets the focus itself, so only WM_ACTIVATE sent while another window has it shows who does.
+TEST_F(HostTest, ActivationGivesTheWindowTheKeyboardFocus) {
+    const HostWindow window = MakeMainWindow();
+    const HostWindow other = Make({kMainWindow, "Score", "snake"});
+    host_.ShowWindow(window, winsys::ShowState::Normal);
+    host_.ShowWindow(other, winsys::ShowState::Normal);
+    SetFocus(Native(other));
+    ASSERT_EQ(GetFocus(), Native(other));
+    SendMessageW(Native(window), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(GetFocus(), Native(window));
 }
 
 }  // namespace

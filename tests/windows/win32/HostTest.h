@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -55,5 +57,31 @@ std::optional<T> HostTest::Next() {
 }
 
 std::wstring TextOf(::HWND hwnd);
+
+// For a thread of the test's that plays the user: the platform's message box with `caption`,
+// showing `text` unless that is empty, once it is up and `ready` says so; nullptr when ten
+// seconds have passed without.
+::HWND FindBox(const std::wstring& caption, const std::wstring& text = {},
+               const std::function<bool()>& ready = {});
+std::wstring BoxText(::HWND box);
+
+// The system's button face set for the prefix for as long as it lives, and the one before put
+// back after.
+class ButtonFace {
+public:
+    explicit ButtonFace(COLORREF face);
+    ~ButtonFace();
+    ButtonFace(const ButtonFace&) = delete;
+    ButtonFace& operator=(const ButtonFace&) = delete;
+
+private:
+    COLORREF before_;
+};
+
+// 32-bit pixels, the top row first, as the tests read them.
+BITMAPINFO TopRowFirst(int width, int height);
+
+// The client area's pixels as the screen shows them, as 0x00RRGGBB.
+std::vector<std::uint32_t> ClientPixels(::HWND hwnd, int width, int height);
 
 }  // namespace win32test

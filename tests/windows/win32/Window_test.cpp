@@ -136,40 +136,6 @@ TEST_F(HostTest, AResizeByTheUserIsReported) {
     EXPECT_EQ(BoundsOf(Native(window)), kMainWindow);
 }
 
-// 32-bit pixels, the top row first, as the tests read them.
-BITMAPINFO TopRowFirst(int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
-
-// Reads the client area's pixels back from the screen, as 0x00RRGGBB.
-std::vector<std::uint32_t> ClientPixels(::HWND hwnd, int width, int height) {
-    BITMAPINFO info = TopRowFirst(width, height);
-    void* bits = nullptr;
-    const HDC window = GetDC(hwnd);
-    const HBITMAP bitmap = CreateDIBSection(window, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    const HDC memory = CreateCompatibleDC(window);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, window, 0, 0, SRCCOPY);
-    GdiFlush();
-    const auto* first = static_cast<const std::uint32_t*>(bits);
-    std::vector<std::uint32_t> pixels(first, first + width * height);
-    SelectObject(memory, old);
-    DeleteDC(memory);
-    DeleteObject(bitmap);
-    ReleaseDC(hwnd, window);
-    for (auto& pixel : pixels) {
-        pixel &= 0xFFFFFF;
-    }
-    return pixels;
-}
-
 TEST_F(HostTest, APresentPutsTheGivenAreaOfTheLentMemoryOnTheScreen) {
     const HostWindow window = MakeMainWindow();
     host_.ShowWindow(window, ShowState::Normal);
