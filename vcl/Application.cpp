@@ -12,7 +12,11 @@
 namespace vcl {
 
 std::string TitleFromExecutable(const std::string& Path) {
-    std::string Title = std::filesystem::path(Path).filename().string();
+    // The name after the last separator. No std::filesystem::path: its code lies apart in the
+    // C++ runtime, and would bring 128 kB more of it into memory.
+    constexpr char Separators[] = {'/', std::filesystem::path::preferred_separator, '\0'};
+    const std::size_t Slash = Path.find_last_of(Separators);
+    std::string Title = Slash == std::string::npos ? Path : Path.substr(Slash + 1);
     Title = Title.substr(0, Title.find('.'));
     for (std::size_t I = 1; I < Title.size(); ++I) {
         Title[I] = static_cast<char>(std::tolower(static_cast<unsigned char>(Title[I])));

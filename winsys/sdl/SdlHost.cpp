@@ -1,6 +1,7 @@
 #include "snake/winsys/sdl/SdlHost.h"
 
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -8,12 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <ranges>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -519,9 +518,20 @@ Millis SdlHost::Now() const {
 }
 
 std::string SdlHost::ExecutablePath() const {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : path.string();
+    // readlink, not std::filesystem: its code lies apart in the C++ runtime, and would bring
+    // 128 kB more of it into memory.
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+        if (length < 0) {
+            return {};
+        }
+        if (static_cast<std::size_t>(length) < path.size()) {
+            path.resize(static_cast<std::size_t>(length));
+            return path;
+        }
+        path.resize(path.size() * 2);  // it may have been cut short
+    }
 }
 
 void SdlHost::Wait(std::optional<Millis> until) {
