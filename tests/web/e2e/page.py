@@ -1,7 +1,8 @@
 """The page of the browser's build, served from this machine and opened in headless Chromium.
 
 A recorder added to the page before its own scripts keeps every picture the game puts on a canvas
-(the board's area of it) and counts the timer and animation-frame callbacks the page runs.
+(the board's area of it) and every key event the page gets, each with its time on the page's clock,
+and counts the timer and animation-frame callbacks the page runs.
 """
 import base64
 import functools
@@ -18,7 +19,12 @@ BOARD = (0, 40, 320, 200)
 
 RECORDER = """
 (() => {
-  window.snakeTest = {pictures: [], callbacks: 0};
+  window.snakeTest = {pictures: [], keys: [], callbacks: 0};
+  // Before the page's own listeners, which are added later to the same place.
+  for (const type of ['keydown', 'keyup']) {
+    addEventListener(type, (event) => snakeTest.keys.push(
+        {at: performance.now(), type: type, code: event.code, key: event.key}), true);
+  }
   const counted = (name) => {
     const original = window[name];
     window[name] = function(callback, ...rest) {
@@ -90,6 +96,12 @@ def pictures(driver, since=0):
     """The board's pictures shown since the `since`th, as (time, callbacks, rgb bytes)."""
     shown = driver.execute_script('return snakeTest.pictures.slice(arguments[0])', since)
     return [(p['at'], p['callbacks'], base64.b64decode(p['rgb'])) for p in shown]
+
+
+def keys(driver):
+    """The key events the page got so far, as (time, 'keydown' or 'keyup', code, key)."""
+    return [(k['at'], k['type'], k['code'], k['key'])
+            for k in driver.execute_script('return snakeTest.keys')]
 
 
 def areas(driver):
