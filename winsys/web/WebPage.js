@@ -114,8 +114,16 @@ mergeInto(LibraryManager.library, {
 
         OnKey: function(event) {
             // A box that is up takes the keys, as the page's own dialogs do.
-            if (SnakePage.boxes.length || !SnakePage.active) {
+            if (SnakePage.boxes.length) {
                 return;
+            }
+            // Only a page with the keyboard gets keys, and its first keys may come before the
+            // focus and visibility events that would have told the page so.
+            if (!SnakePage.active) {
+                SnakePage.Activate(SnakePage.shown[SnakePage.shown.length - 1] || 0);
+                if (!SnakePage.active) {
+                    return;
+                }
             }
             // The game's keys move nothing on the page; Tab stays in the game.
             if (['Tab', 'ArrowLeft', 'ArrowUp', 'ArrowRight', 'ArrowDown'].includes(event.key)) {

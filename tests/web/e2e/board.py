@@ -29,14 +29,14 @@ class Game:
         if self.steps == 0:
             return WHITE * (WIDTH * HEIGHT)
         green = set(self.body) | {FOOD}
+        edge = GREEN * WIDTH
         rows = []
-        for y in range(HEIGHT):
-            row = []
-            for x in range(WIDTH):
-                edge = x in (0, WIDTH - 1) or y in (0, HEIGHT - 1)
-                row.append(GREEN if edge or (x // CELL, y // CELL) in green else BLACK)
-            rows.append(b''.join(row))
-        return b''.join(rows)
+        for y in range(HEIGHT // CELL):
+            cells = b''.join((GREEN if (x, y) in green else BLACK) * CELL
+                             for x in range(WIDTH // CELL))
+            rows.append((GREEN + cells[3:-3] + GREEN) * CELL)
+        picture = b''.join(rows)
+        return edge + picture[WIDTH * 3:-WIDTH * 3] + edge
 
     def describe(self):
         return 'white' if self.steps == 0 else 'step %d, snake %s' % (self.steps, self.body)

@@ -1,5 +1,4 @@
 """The game in headless Chromium, from a local server, driven as a player would: no click first."""
-import copy
 import os
 import shutil
 import tempfile
@@ -28,6 +27,8 @@ class GameTest(unittest.TestCase):
 
     def open(self, url=None):
         self.driver.get(url or self.server.url)
+        self.seen = []  # the page's pictures fetched so far
+
 
     def until(self, what, description, patience=PATIENCE):
         end = time.monotonic() + patience
@@ -39,11 +40,14 @@ class GameTest(unittest.TestCase):
         self.fail('never came: ' + description)
 
     def distinct_pictures(self):
-        """The board's pictures as shown, each change once: (callbacks so far, rgb)."""
+        """The board's pictures as shown, each change once: (time, callbacks so far, rgb).
+        Only the pictures not fetched before come from the page, so that a look costs the same
+        however long the game has run."""
+        self.seen += page.pictures(self.driver, len(self.seen))
         shown = []
-        for _, callbacks, rgb in page.pictures(self.driver):
-            if not shown or shown[-1][1] != rgb:
-                shown.append((callbacks, rgb))
+        for picture in self.seen:
+            if not shown or shown[-1][2] != picture[2]:
+                shown.append(picture)
         return shown
 
     def wait_for_pictures(self, count):
@@ -51,27 +55,32 @@ class GameTest(unittest.TestCase):
         self.until(lambda: len(self.distinct_pictures()) >= count, '%d pictures' % count)
         return count
 
-    def follow(self, count, steer_to=None):
-        """Checks the first `count` pictures shown against the model: the game left alone,
-        except that from one step on, when `steer_to` is given, the snake may have turned that
-        way. Returns the model at the last of them and whether it turned."""
+    def released(self, code):
+        """When the page got the last release of the key at `code`, on the pictures' clock."""
+        times = [at for at, kind, key_code, _ in page.keys(self.driver)
+                 if kind == 'keyup' and key_code == code]
+        self.assertTrue(times, 'the page never got the release of ' + code)
+        return times[-1]
+
+    def follow(self, count, turn=None, released=None):
+        """Checks the first `count` pictures shown against the model: the game left alone, except
+        that when `turn` is given, the snake heads that way from the first step shown after the
+        release at `released`: the page handles a key before any tick that comes after it.
+        Returns the model at the last of them."""
         shown = self.distinct_pictures()[:count]
         game = board.Game()
-        self.assertEqual(shown[0][1], game.picture(), 'the first picture is not all white but '
-                         + board.describe(shown[0][1]))
-        turned = False
-        for _, rgb in shown[1:]:
-            ahead = copy.deepcopy(game)
-            ahead.step()
-            if rgb != ahead.picture() and steer_to and not turned:
-                ahead = copy.deepcopy(game)
-                ahead.heading = steer_to
-                ahead.step()
-                turned = True
-            self.assertEqual(rgb, ahead.picture(), 'after %s the board shows %s, not %s' % (
-                game.describe(), board.describe(rgb), ahead.describe()))
-            game = ahead
-        return game, turned
+        self.assertEqual(shown[0][2], game.picture(), 'the first picture is not all white but '
+                         + board.describe(shown[0][2]))
+        for at, _, rgb in shown[1:]:
+            before = game.describe()
+            if turn and at > released and game.heading != turn:
+                game.heading = turn
+                before += ', then %s released' % turn
+            game.step()
+            if rgb != game.picture():
+                self.fail('after %s the board shows %s, not %s' % (
+                    before, board.describe(rgb), game.describe()))
+        return game
 
     def test_page_window_and_first_pictures(self):
         self.open()
@@ -126,14 +135,12 @@ class GameTest(unittest.TestCase):
             with self.subTest(code=code, key=key):
                 self.open()
                 self.wait_for_pictures(2)
+                # A press alone steers nothing: the model goes straight until the release.
                 page.key(self.driver, code, key, True)
-                shown = self.wait_for_pictures(len(self.distinct_pictures()) + 1)
-                # A press alone steers nothing.
-                self.follow(shown)
+                self.wait_for_pictures(len(self.distinct_pictures()) + 1)
                 page.key(self.driver, code, key, False)
                 shown = self.wait_for_pictures(len(self.distinct_pictures()) + 2)
-                game, turned = self.follow(shown, turn)
-                self.assertTrue(turned, game.describe())
+                self.assertEqual(self.follow(shown, turn, self.released(code)).heading, turn)
 
     def test_the_board_has_the_keyboard_again_after_another_tab(self):
         self.open()
@@ -150,8 +157,8 @@ class GameTest(unittest.TestCase):
         page.key(self.driver, 'ArrowDown', 'ArrowDown', True)
         page.key(self.driver, 'ArrowDown', 'ArrowDown', False)
         shown = self.wait_for_pictures(len(self.distinct_pictures()) + 2)
-        game, turned = self.follow(shown, 'down')
-        self.assertTrue(turned, game.describe())
+        game = self.follow(shown, 'down', self.released('ArrowDown'))
+        self.assertEqual(game.heading, 'down')
 
     def test_other_keys_do_not_steer(self):
         self.open()
@@ -170,7 +177,7 @@ class GameTest(unittest.TestCase):
         shown = self.distinct_pictures()
         ticks = len(shown) - 1 - shown.index(first)
         self.assertGreaterEqual(ticks, 5)
-        per_tick = (shown[-1][0] - first[0]) / ticks
+        per_tick = (shown[-1][1] - first[1]) / ticks
         print('timer and animation-frame callbacks per tick: %.2f' % per_tick)
         self.assertLessEqual(per_tick, 2)
         # After the first picture, the whole window, each tick puts on the canvas only the area
@@ -185,9 +192,9 @@ class GameTest(unittest.TestCase):
         self.until(lambda: status.is_displayed() and status.text, 'the line that says so')
         self.assertEqual(status.text, 'The game has ended. Reload the page to start it again.')
         self.assertEqual(self.driver.find_elements('css selector', '.snake-window'), [])
-        shown = len(page.pictures(self.driver))
+        shown = page.picture_count(self.driver)
         time.sleep(3 * TICK)
-        self.assertEqual(len(page.pictures(self.driver)), shown, 'the game went on ticking')
+        self.assertEqual(page.picture_count(self.driver), shown, 'the game went on ticking')
 
     def open_test_build(self):
         """The test build, with its error box up; returns the box."""

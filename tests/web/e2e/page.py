@@ -98,6 +98,10 @@ def pictures(driver, since=0):
     return [(p['at'], p['callbacks'], base64.b64decode(p['rgb'])) for p in shown]
 
 
+def picture_count(driver):
+    return driver.execute_script('return snakeTest.pictures.length')
+
+
 def keys(driver):
     """The key events the page got so far, as (time, 'keydown' or 'keyup', code, key)."""
     return [(k['at'], k['type'], k['code'], k['key'])

@@ -138,6 +138,25 @@ class HostPageTest(unittest.TestCase):
                 self.assertEqual(r.callbacks_after, callbacks, 'the page ran code while waiting')
                 self.assertEqual(r.events, [expected])
 
+    def test_a_key_reaches_the_window_before_the_page_hears_it_has_the_keyboard(self):
+        self.open('none')
+        count = len(self.settled())
+        # The page has the keyboard, but its events telling so have not come yet: as the page
+        # learns of it, it was hidden last.
+        self.driver.execute_script(
+            'Object.defineProperty(document, "visibilityState", {get: () => "hidden", '
+            'configurable: true}); '
+            'document.dispatchEvent(new Event("visibilitychange")); '
+            'delete document.visibilityState;')
+        self.assertEqual(self.driver.execute_script('return document.visibilityState'), 'visible')
+        self.assertEqual(self.returned_after(count).events, [('activate', [0, 0, 0, 0])])
+        page.key(self.driver, 'KeyA', 'a', True, VK_A)
+        # The window is active again, and then has the key.
+        self.returned_after(count + 1)
+        time.sleep(0.5)
+        self.assertEqual([event for r in self.rounds()[count:] for event in r.events],
+                         [('activate', [1, 0, 0, 0]), ('key', [1, VK_A, 0, 0])])
+
     def test_keys_of_the_keypad_by_numlock(self):
         self.open('none')
         self.settled()
