@@ -78,27 +78,38 @@ TEST_F(WestonTest, WindowHasTheFormsCaptionAndTheDesktopEntrysAppId) {
     EXPECT_THAT(named.titles[games[0]], testing::Contains("Form1"));
 }
 
-// The functions that the game's own code, not SDL's, took from a library, one line each, as
-// the dynamic linker reports them when it binds them: at the first call of each.
+// The functions that the game's own code, not SDL's, took from a library, as the dynamic linker
+// reports them when it binds them: at the first call of each. The linker writes a binding's
+// newline apart from its text, so two threads binding at once put two bindings on one line.
 std::vector<std::string> BindingsOfTheGame(const std::string& log, const std::string& library) {
     // "binding file FILE [0] to LIBRARY [0]: normal symbol `NAME'"
     static const std::regex binding(
         R"(binding file (\S+) \[\d+\] to (\S+) \[\d+\]: \S+ symbol `([^']+)')");
     std::vector<std::string> found;
-    std::istringstream lines(log);
-    for (std::string line; std::getline(lines, line);) {
-        std::smatch match;
-        if (!std::regex_search(line, match, binding)) {
-            continue;
-        }
-        const std::string from = match[1];
+    for (auto match = std::sregex_iterator(log.begin(), log.end(), binding);
+         match != std::sregex_iterator(); ++match) {
+        const std::string from = (*match)[1];
         const bool ours = !from.starts_with("/lib/") && !from.starts_with("/usr/lib/") &&
                           !from.starts_with("/lib64/");
-        if (ours && match[2].str().find(library) != std::string::npos) {
-            found.push_back(match[3]);
+        if (ours && (*match)[2].str().find(library) != std::string::npos) {
+            found.push_back((*match)[3]);
         }
     }
     return found;
+}
+
+// Two threads binding at once: the second binding follows the first's text on its line, and
+// the two newlines come after both.
+TEST(BindingsOfTheGame, ReadsEveryBindingOnALine) {
+    const std::string log =
+        "     7:\tbinding file /usr/games/snake [0] to /lib/libc.so.6 [0]: normal symbol `read'"
+        "     7:\tbinding file /usr/games/snake [0] to /lib/libSDL2-2.0.so.0 [0]: normal symbol "
+        "`SDL_CreateWindow' [GLIBC_2.2.5]\n\n"
+        "     7:\tbinding file /lib/libSDL2-2.0.so.0 [0] to /lib/libX11.so.6 [0]: normal symbol "
+        "`XOpenDisplay'\n";
+    EXPECT_THAT(BindingsOfTheGame(log, "libSDL2"), testing::ElementsAre("SDL_CreateWindow"));
+    EXPECT_THAT(BindingsOfTheGame(log, "libc"), testing::ElementsAre("read"));
+    EXPECT_THAT(BindingsOfTheGame(log, "libX11"), testing::IsEmpty());
 }
 
 // Xlib is loaded with the game, which calls it on X11; on Wayland none of its functions may run.
