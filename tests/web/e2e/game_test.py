@@ -216,14 +216,19 @@ class GameTest(unittest.TestCase):
                    'the box closed')
         self.follow(self.wait_for_pictures(len(self.distinct_pictures()) + 1))
 
-    def test_close_box_destroys_the_board_once(self):
+    def test_close_box_destroys_the_board_once_its_timer_first(self):
         self.open_test_build().find_element('css selector', 'button').click()
         self.driver.get_log('browser')
         self.driver.find_element('css selector', '.snake-window .snake-close').click()
         status = self.driver.find_element('id', 'status')
         self.until(lambda: status.is_displayed() and status.text, 'the line that says so')
         lines = [entry['message'] for entry in self.driver.get_log('browser')]
-        self.assertEqual(len([line for line in lines if 'the board is destroyed' in line]), 1,
+        # Its timer goes first, so that no tick reaches a board without its picture.
+        said = [said for line in lines for said in ['the board\'s timer is destroyed',
+                                                     'the board\'s picture is destroyed',
+                                                     'the board is destroyed'] if said in line]
+        self.assertEqual(said, ['the board\'s timer is destroyed',
+                                'the board\'s picture is destroyed', 'the board is destroyed'],
                          lines)
 
     def test_a_page_that_cannot_load_its_program_says_so(self):
