@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "snake/vcl/Exception.h"
+#include "snake/vcl/NameTable.h"
 #include "snake/vcl/ReadError.h"
 
 namespace vcl {
@@ -75,7 +76,7 @@ void TPublishedTable::SetNameSetter(std::function<void(const std::string&)> Sett
 }
 
 void TPublishedTable::Add(std::string Name, TRead Read, TWrite Write) {
-    FProperties.insert_or_assign(std::move(Name), TProperty{std::move(Read), std::move(Write)});
+    PutNamed(FProperties, std::move(Name), TProperty{std::move(Read), std::move(Write)});
 }
 
 void TPublishedTable::AddInteger(std::string Name, std::function<std::int32_t()> Getter,
@@ -178,22 +179,22 @@ void TPublishedTable::AddEvent(std::string Name, std::function<void(const TNotif
             if (Value.Kind != fvIdent) {
                 FailKind(Property, Value, "a method name");
             }
-            const auto Found = Table.FMethods.find(Value.Text);
-            if (Found == Table.FMethods.end()) {
+            const TNotifyEvent* Found = FindNamed(Table.FMethods, Value.Text);
+            if (Found == nullptr) {
                 throw EPropertyError("no published method " + InQuotes(Value.Text) + " in class " +
                                      InQuotes(Table.ClassName()) + " for event " +
                                      InQuotes(Property));
             }
-            Setter(Found->second);
+            Setter(*Found);
         });
 }
 
 void TPublishedTable::AddMethod(std::string Name, TNotifyEvent Method) {
-    FMethods.insert_or_assign(std::move(Name), Method);
+    PutNamed(FMethods, std::move(Name), Method);
 }
 
 void TPublishedTable::AddFieldSetter(std::string Name, TFieldSetter Setter) {
-    FFields.insert_or_assign(std::move(Name), std::move(Setter));
+    PutNamed(FFields, std::move(Name), std::move(Setter));
 }
 
 void TPublishedTable::SetChildMaker(TChildMaker Maker) {
@@ -201,12 +202,12 @@ void TPublishedTable::SetChildMaker(TChildMaker Maker) {
 }
 
 const TPublishedTable::TProperty& TPublishedTable::Find(std::string_view Name) const {
-    const auto Found = FProperties.find(Name);
-    if (Found == FProperties.end()) {
+    const TProperty* Found = FindNamed(FProperties, Name);
+    if (Found == nullptr) {
         throw EPropertyError("unknown property " + InQuotes(Name) + " in class " +
                              InQuotes(FClassName));
     }
-    return Found->second;
+    return *Found;
 }
 
 TFormValue TPublishedTable::GetProperty(std::string_view Name) const {
@@ -268,14 +269,13 @@ std::unique_ptr<TPublishedTable> TPublishedTable::CreateChild(const std::string&
 }
 
 bool TPublishedTable::SetField(const std::string& Name, TObject* Component) const {
-    const auto Found = FFields.find(Name);
-    return Found == FFields.end() || Found->second(Component);
+    const TFieldSetter* Found = FindNamed(FFields, Name);
+    return Found == nullptr || (*Found)(Component);
 }
 
 void TPublishedTable::ClearField(const std::string& Name) const {
-    const auto Found = FFields.find(Name);
-    if (Found != FFields.end()) {
-        Found->second(nullptr);
+    if (const TFieldSetter* Found = FindNamed(FFields, Name)) {
+        (*Found)(nullptr);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -145,9 +144,10 @@ private:
 
     std::string FClassName;
     std::function<void(const std::string&)> FNameSetter;
-    std::map<std::string, TProperty, std::less<>> FProperties;
-    std::map<std::string, TNotifyEvent, std::less<>> FMethods;
-    std::map<std::string, TFieldSetter, std::less<>> FFields;
+    // By name, each name once.
+    std::vector<std::pair<std::string, TProperty>> FProperties;
+    std::vector<std::pair<std::string, TNotifyEvent>> FMethods;
+    std::vector<std::pair<std::string, TFieldSetter>> FFields;
     TChildMaker FChildMaker;
 };
 

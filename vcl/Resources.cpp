@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <string>
+
+#include "snake/vcl/NameTable.h"
 
 namespace vcl {
 
@@ -17,23 +18,23 @@ std::string UpperCase(std::string_view Text) {
 }
 
 // Filled by the registrations of the executable's resources before main runs.
-std::map<std::string, std::string_view, std::less<>>& Table() {
-    static std::map<std::string, std::string_view, std::less<>> Resources;
+TNameTable<std::string_view>& Table() {
+    static TNameTable<std::string_view> Resources;
     return Resources;
 }
 
 }  // namespace
 
 TResourceRegistration::TResourceRegistration(std::string_view Name, std::string_view Data) {
-    Table()[UpperCase(Name)] = Data;
+    PutNamed(Table(), UpperCase(Name), Data);
 }
 
 std::optional<std::string_view> FindResource(std::string_view Name) {
-    const auto Found = Table().find(UpperCase(Name));
-    if (Found == Table().end()) {
+    const std::string_view* Found = FindNamed(Table(), UpperCase(Name));
+    if (Found == nullptr) {
         return std::nullopt;
     }
-    return Found->second;
+    return *Found;
 }
 
 }  // namespace vcl

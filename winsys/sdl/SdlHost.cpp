@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <map>
 #include <memory>
 #include <ranges>
 #include <string>
@@ -26,6 +25,7 @@ namespace winsys {
 
 struct SdlHost::State {
     struct Window {
+        HostWindow handle{};
         SDL_Window* sdl = nullptr;
         Rect outer;          // the outer bounds last asked for
         Margins frameGuess;  // the frame the client was last sized for
@@ -47,6 +47,8 @@ struct SdlHost::State {
     void OpenScreen();
     Window& Find(HostWindow window);
     const Window& Find(HostWindow window) const;
+    // Null for a window this host did not make, or destroyed.
+    const Window* Lookup(HostWindow window) const;
     void Translate(const SDL_Event& event);
     void TranslateWindowEvent(const SDL_Event& event);
     void SizeClient(Window& window, Size client);
@@ -54,7 +56,9 @@ struct SdlHost::State {
     void FitFrame(HostWindow handle, Window& window);
 
     SdlOptions options;
-    std::map<HostWindow, Window> windows;
+    // A list, not a map: a program has a window or two, and the C++ runtime's tree code would be
+    // 128 kB more in memory. Each window keeps its address, which its surface's user data holds.
+    std::vector<std::unique_ptr<Window>> windows;
     std::deque<HostEvent> events;
     KeyCodes keys;
     std::uint32_t endSessionEvent = 0;  // the SDL event type a signal is pushed as
@@ -279,11 +283,18 @@ SdlHost::State::Window& SdlHost::State::Find(HostWindow handle) {
 }
 
 const SdlHost::State::Window& SdlHost::State::Find(HostWindow handle) const {
-    const auto found = windows.find(handle);
-    if (found == windows.end()) {
+    const Window* window = Lookup(handle);
+    if (window == nullptr) {
         throw HostError::UnknownWindow(handle);
     }
-    return found->second;
+    return *window;
+}
+
+const SdlHost::State::Window* SdlHost::State::Lookup(HostWindow handle) const {
+    const auto found = std::find_if(windows.begin(), windows.end(), [handle](const auto& window) {
+        return window->handle == handle;
+    });
+    return found == windows.end() ? nullptr : found->get();
 }
 
 void SdlHost::State::Translate(const SDL_Event& event) {
@@ -297,7 +308,7 @@ void SdlHost::State::Translate(const SDL_Event& event) {
             }
             const HostWindow window = WindowOf(event.key.windowID);
             const auto key = keys.Of(event.key);
-            if (key && windows.contains(window)) {
+            if (key && Lookup(window) != nullptr) {
                 events.push_back(KeyEvent{window, down, *key, ModifiersOf(event.key.keysym.mod),
                                           event.key.repeat != 0});
             }
@@ -305,7 +316,7 @@ void SdlHost::State::Translate(const SDL_Event& event) {
         }
         case SDL_MOUSEMOTION: {
             const HostWindow window = WindowOf(event.motion.windowID);
-            if (windows.contains(window)) {
+            if (Lookup(window) != nullptr) {
                 events.push_back(
                     MouseEvent{window, MouseAction::Move, Point{event.motion.x, event.motion.y}});
             }
@@ -314,7 +325,7 @@ void SdlHost::State::Translate(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const HostWindow window = WindowOf(event.button.windowID);
-            if (event.button.button == SDL_BUTTON_LEFT && windows.contains(window)) {
+            if (event.button.button == SDL_BUTTON_LEFT && Lookup(window) != nullptr) {
                 const auto action =
                     event.type == SDL_MOUSEBUTTONDOWN ? MouseAction::Press : MouseAction::Release;
                 events.push_back(MouseEvent{window, action, Point{event.button.x, event.button.y}});
@@ -323,7 +334,7 @@ void SdlHost::State::Translate(const SDL_Event& event) {
         }
         case SDL_MOUSEWHEEL: {
             const HostWindow window = WindowOf(event.wheel.windowID);
-            if (!windows.contains(window)) {
+            if (Lookup(window) == nullptr) {
                 break;
             }
             const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
@@ -356,11 +367,10 @@ void SdlHost::State::Translate(const SDL_Event& event) {
 
 void SdlHost::State::TranslateWindowEvent(const SDL_Event& event) {
     const HostWindow handle = WindowOf(event.window.windowID);
-    const auto found = windows.find(handle);
-    if (found == windows.end()) {
+    if (Lookup(handle) == nullptr) {
         return;
     }
-    Window& window = found->second;
+    Window& window = Find(handle);
     // SDL tells no event of its own when the window manager tells the frame late.
     FitFrame(handle, window);
     switch (event.window.event) {
@@ -504,8 +514,8 @@ SdlHost::SdlHost(const SdlOptions& options) : state_(std::make_unique<State>()) 
 
 SdlHost::~SdlHost() {
     state_->signals.reset();
-    for (auto& [handle, window] : state_->windows) {
-        SDL_DestroyWindow(window.sdl);
+    for (const auto& window : state_->windows) {
+        SDL_DestroyWindow(window->sdl);
     }
     state_->windows.clear();
     x11::EndAtOnceWhenTheServerIsLost(false);
@@ -597,10 +607,10 @@ HostWindow SdlHost::CreateWindow(const HostWindowParams& params) {
     window.state = ShowState::Hidden;
     state_->SizeClient(window, ClientSize(params.bounds, window.frameGuess));
 
-    const HostWindow handle = WindowOf(SDL_GetWindowID(sdl));
-    state_->windows.emplace(handle, window);
+    window.handle = WindowOf(SDL_GetWindowID(sdl));
+    state_->windows.push_back(std::make_unique<State::Window>(std::move(window)));
     made.release();
-    return handle;
+    return state_->windows.back()->handle;
 }
 
 void SdlHost::ShowWindow(HostWindow handle, ShowState state) {
@@ -726,7 +736,7 @@ void SdlHost::Present(HostWindow handle, Rect dirty) {
 void SdlHost::DestroyWindow(HostWindow handle) {
     State::Window& window = state_->Find(handle);
     SDL_DestroyWindow(window.sdl);
-    state_->windows.erase(handle);
+    std::erase_if(state_->windows, [handle](const auto& each) { return each->handle == handle; });
 }
 
 void SdlHost::MessageBox(std::string_view caption, std::string_view text, MessageIcon icon,

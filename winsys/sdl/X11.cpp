@@ -16,10 +16,10 @@
 #include <initializer_list>
 #include <vector>
 
+#include "snake/winsys/RealClock.h"
+
 namespace winsys::x11 {
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 struct Handle {
     Display* display = nullptr;
@@ -117,7 +117,7 @@ Bool NoteChange(Display*, XEvent* event, XPointer argument) {
 }
 
 // Waits, without spinning, until the property has changed once more or the deadline passed.
-bool WaitForChange(Display* display, ::Window window, Atom property, Clock::time_point deadline,
+bool WaitForChange(Display* display, ::Window window, Atom property, Millis deadline,
                    unsigned long& after) {
     for (;;) {
         AwaitedChange awaited{window, property, after, 0};
@@ -128,8 +128,7 @@ bool WaitForChange(Display* display, ::Window window, Atom property, Clock::time
             after = awaited.seen;
             return true;
         }
-        const auto left =
-            std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const Millis left = deadline - RealNow();
         if (left <= 0) {
             return false;
         }
@@ -223,7 +222,7 @@ std::optional<Margins> AskFrameExtents(SDL_Window* window, std::chrono::millisec
 
     AskWindowManager(*handle, request, {});
 
-    const auto deadline = Clock::now() + patience;
+    const Millis deadline = RealNow() + patience.count();
     unsigned long after = 0;
     for (;;) {
         if (auto margins = ReadFrameExtents(display, handle->window, extents)) {
