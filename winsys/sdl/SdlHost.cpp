@@ -191,11 +191,17 @@ Size ClientSize(Rect outer, Margins frame) {
                 std::max(1, outer.Height() - frame.top - frame.bottom)};
 }
 
-// The window list shows the icon with every pixel opaque: its pixels carry no alpha.
+// The window list shows the icon with every pixel opaque: its pixels carry no alpha. They go to
+// SDL already in the layout it keeps icons in, so that it copies them rather than converting
+// them with blitters that the program would load for nothing else.
 void SetIcon(SDL_Window* window, const Surface& icon) {
+    std::vector<Pixel> opaque(icon.Pixels().begin(), icon.Pixels().end());
+    for (Pixel& pixel : opaque) {
+        pixel |= 0xFF000000;
+    }
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Pixel*>(icon.Pixels().data()), icon.Width(), icon.Height(), 32,
-        icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGB888);
+        opaque.data(), icon.Width(), icon.Height(), 32,
+        icon.Width() * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_ARGB8888);
     if (image == nullptr) {
         throw HostError::Failed("make the window icon", SdlReason());
     }
