@@ -99,6 +99,9 @@ EndSignals::EndSignals(std::function<void()> onSignal) : onSignal_(std::move(onS
     gOwner.store(getpid());
     gWriteEnd.store(writeEnd_);
     watcher_ = std::thread([this] { Watch(); });
+    // Under AddressSanitizer a thread's start allocates: a process forked meanwhile (SDL's message
+    // box, a test's helper) would inherit the allocator locked, and hang at its first allocation.
+    watching_.wait(false);
 
     struct sigaction action {};
     action.sa_handler = OnEndSignal;
@@ -139,6 +142,8 @@ void EndSignals::Watch() {
         sigaddset(&signals, signal);
     }
     pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    watching_.store(true);
+    watching_.notify_one();
 
     pid_t modal = 0;  // the thread that waits for a modal loop, while one runs
     bool ending = false;

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -47,7 +48,8 @@ private:
     int readEnd_ = -1;
     int writeEnd_ = -1;
     std::mutex modalMutex_;
-    std::vector<pid_t> beforeModal_;  // the modal thread's processes from before its loop
+    std::vector<pid_t> beforeModal_;     // the modal thread's processes from before its loop
+    std::atomic<bool> watching_{false};  // the watching thread has started
     std::thread watcher_;
 };
 
