@@ -110,6 +110,12 @@ struct LentPixels {
     bool replaced = false;
 };
 
+// Host::Pixels for a host that lends a buffer of its own for a client area of `size` (a
+// negative side counts as 0): the buffer is made anew, black, when it has another size or when
+// `replace` says so, and the lent pixels then say it was replaced. The new memory is made
+// before the old goes, so that the two never share an address.
+SNAKE_EXPORT LentPixels LendBuffer(Surface& buffer, Size size, bool replace = false);
+
 class SNAKE_EXPORT Host {
 public:
     virtual ~Host() = default;

@@ -192,6 +192,25 @@ TEST_F(PresentTest, UserResizeLeadsToNewMemoryOfTheNewSize) {
     ExpectShown(picture, All(resized->client));
 }
 
+// A new size and the old one back, before the memory is asked for again: SDL has made its window
+// surface anew all the same, which holds nothing painted, though its size is the old one.
+TEST_F(PresentTest, ASizeThatComesBackBeforeTheAskStillGivesNewMemory) {
+    Paint(opened_.window, Pattern(client_, 0));
+    host_->Present(opened_.window, All(client_));
+    for (const Size size : {Size{300, 200}, client_}) {
+        x_.Resize(opened_.client, size.width, size.height);
+        ASSERT_TRUE(WaitFor<ResizeEvent>([&](const ResizeEvent& event) {
+                        return event.client == size;
+                    }).has_value());
+    }
+
+    const Surface picture = Pattern(client_, 11);
+    const LentPixels lent = Paint(opened_.window, picture);
+    EXPECT_TRUE(lent.replaced);
+    host_->Present(opened_.window, All(client_));
+    ExpectShown(picture, All(client_));
+}
+
 // Pixels the X server lost to a window on top are reported, and the memory still holds them: a
 // present of the whole shows them again.
 TEST_F(PresentTest, ExposedWindowIsReportedAndItsMemoryShownAgain) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -222,6 +223,44 @@ TEST(LentPixels, EventsOfAWindowThatIsGoneAreDropped) {
     }
     EXPECT_TRUE(System().IsWindow(other));
     EXPECT_EQ(System().GetActiveWindow(), other);
+}
+
+// The buffer that the headless, Win32 and browser hosts lend (and the SDL host where the screen
+// has another layout): kept while the size holds, made anew and black at another size or when
+// the host asks, never at the old address.
+TEST(LendBuffer, KeepsTheBufferWhileTheSizeHoldsAndMakesItAnewOtherwise) {
+    constexpr Pixel kPainted = 0x123456;
+    struct Case {
+        const char* name;
+        Size size;
+        bool replace;
+        Size lent;
+        bool replaced;
+    };
+    for (const Case& c :
+         {Case{"same size", {4, 3}, false, {4, 3}, false},
+          Case{"wider", {5, 3}, false, {5, 3}, true}, Case{"lower", {4, 2}, false, {4, 2}, true},
+          Case{"asked anew", {4, 3}, true, {4, 3}, true},
+          Case{"negative", {-2, 3}, false, {0, 0}, true}}) {
+        SCOPED_TRACE(c.name);
+        Surface buffer(4, 3, kPainted);
+        const auto before = reinterpret_cast<std::uintptr_t>(buffer.Pixels().data());
+        const LentPixels lent = LendBuffer(buffer, c.size, c.replace);
+        EXPECT_EQ(lent.replaced, c.replaced);
+        ASSERT_EQ(lent.surface.Width(), c.lent.width);
+        ASSERT_EQ(lent.surface.Height(), c.lent.height);
+        EXPECT_FALSE(lent.surface.OwnsPixels());
+        EXPECT_EQ(lent.surface.Pixels().data(), buffer.Pixels().data());
+        if (lent.surface.IsEmpty()) {
+            continue;
+        }
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(lent.surface.Pixels().data()) != before,
+                  c.replaced);
+        EXPECT_EQ(lent.surface.At(c.lent.width - 1, c.lent.height - 1),
+                  c.replaced ? Pixel{0} : kPainted);
+    }
+    Surface none;
+    EXPECT_FALSE(LendBuffer(none, {0, -1}).replaced) << "an empty buffer is already 0 x 0";
 }
 
 }  // namespace

@@ -91,16 +91,7 @@ LentPixels HeadlessHost::Pixels(HostWindow window) {
         throw HostError::Failed("lend the window's pixels", *lendFailure_);
     }
     ++record.lendCount;
-    const bool replace = replaceAtEveryAsk_ || record.memory.Width() != record.client.width ||
-                         record.memory.Height() != record.client.height;
-    if (replace) {
-        // Made before the old one goes, so that the two never share an address.
-        Surface fresh(record.client.width, record.client.height, 0);
-        record.memory = std::move(fresh);
-    }
-    return {
-        Surface::View(record.memory.Pixels().data(), record.memory.Width(), record.memory.Height()),
-        replace};
+    return LendBuffer(record.memory, record.client, replaceAtEveryAsk_);
 }
 
 void HeadlessHost::Present(HostWindow window, Rect dirty) {

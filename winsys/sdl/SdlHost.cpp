@@ -694,12 +694,7 @@ LentPixels SdlHost::Pixels(HostWindow handle) {
         window.converted = {};
         return {Surface::View(static_cast<Pixel*>(target->pixels), target->w, target->h), replaced};
     }
-    if (replaced || window.converted.Width() != target->w ||
-        window.converted.Height() != target->h) {
-        window.converted = Surface(target->w, target->h, 0);
-        replaced = true;
-    }
-    return {Surface::View(window.converted.Pixels().data(), target->w, target->h), replaced};
+    return LendBuffer(window.converted, {target->w, target->h}, replaced);
 }
 
 void SdlHost::Present(HostWindow handle, Rect dirty) {

@@ -193,13 +193,7 @@ Margins WebHost::FrameExtents(HostWindow window) const {
 LentPixels WebHost::Pixels(HostWindow window) {
     state_->Check(window);
     State::Window& found = state_->windows[window];
-    const Size size{std::max(found.client.width, 0), std::max(found.client.height, 0)};
-    const bool replaced =
-        size.width != found.picture.Width() || size.height != found.picture.Height();
-    if (replaced) {
-        found.picture = Surface(size.width, size.height, 0);
-    }
-    return {Surface::View(found.picture.Pixels().data(), size.width, size.height), replaced};
+    return LendBuffer(found.picture, found.client);
 }
 
 void WebHost::Present(HostWindow window, Rect dirty) {

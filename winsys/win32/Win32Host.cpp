@@ -578,13 +578,7 @@ Margins Win32Host::FrameExtents(HostWindow window) const {
 
 LentPixels Win32Host::Pixels(HostWindow window) {
     State::Window& found = state_->Find(window);
-    const Size size = ClientSizeOf(found.hwnd);
-    const bool replaced =
-        size.width != found.picture.Width() || size.height != found.picture.Height();
-    if (replaced) {
-        found.picture = Surface(size.width, size.height, 0);
-    }
-    return {Surface::View(found.picture.Pixels().data(), size.width, size.height), replaced};
+    return LendBuffer(found.picture, ClientSizeOf(found.hwnd));
 }
 
 void Win32Host::Present(HostWindow window, Rect dirty) {
