@@ -1,11 +1,8 @@
 #include <cstdio>
 #include <exception>
 
-#include "snake/app/Unit1.h"
-#include "snake/vcl/Application.h"
+#include "snake/app/Startup.h"
 #include "snake/winsys/sdl/SdlHost.h"
-
-using namespace vcl;
 
 int main() {
     try {
@@ -21,14 +18,5 @@ int main() {
         std::fprintf(stderr, "snake: %s\n", Error.what());
         return 1;
     }
-    try {
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Application->Run();
-    } catch (const std::exception& Error) {
-        // Only a fault in the program's own resources can get here.
-        Application->ShowException(Error);
-        return 1;
-    }
-    return 0;
+    return RunGame();
 }

@@ -3,11 +3,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "snake/app/Unit1.h"
-#include "snake/vcl/Application.h"
+#include "snake/app/Startup.h"
 #include "snake/winsys/web/WebHost.h"
-
-using namespace vcl;
 
 namespace {
 
@@ -18,16 +15,7 @@ int Play() {
         std::fprintf(stderr, "snake: %s\n", Error.what());
         return 1;
     }
-    try {
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Application->Run();
-    } catch (const std::exception& Error) {
-        // Only a fault in the program's own resources can get here.
-        Application->ShowException(Error);
-        return 1;
-    }
-    return 0;
+    return RunGame();
 }
 
 }  // namespace

@@ -1,22 +1,18 @@
 // The game's start-up on Windows: the same program as on Linux, on the Win32 host.
+#include <cstdio>
 #include <exception>
 
-#include "snake/app/Unit1.h"
-#include "snake/vcl/Application.h"
+#include "snake/app/Startup.h"
 #include "snake/winsys/win32/Win32Host.h"
-
-using namespace vcl;
 
 int main() {
     try {
         winsys::InstallWin32Host();
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        Application->Run();
     } catch (const std::exception& Error) {
-        // Only a fault in the program's own resources can get here with a box to show it in.
-        Application->ShowException(Error);
+        // Without its window classes the host has no box to show this in: the error stream, which
+        // a console that started the game shows, is what is left.
+        std::fprintf(stderr, "snake: %s\n", Error.what());
         return 1;
     }
-    return 0;
+    return RunGame();
 }

@@ -4,11 +4,10 @@
 // which the application's error report shows in a box while the game goes on ticking.
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
+#include "snake/app/Startup.h"
 #include "snake/app/Unit1.h"
 #include "snake/board/Snake.h"
-#include "snake/vcl/Application.h"
 #include "snake/vcl/Exception.h"
 #include "snake/vcl/Image.h"
 #include "snake/vcl/Timer.h"
@@ -33,37 +32,28 @@ void RaiseOnce(TObject* Sender) {
     throw Exception("Raised by the test build");
 }
 
-int Play() {
-    winsys::InstallWebHost();
-    try {
-        Application->Initialize();
-        Application->CreateForm(Form1);
-        for (int I = 0; I < Form1->ControlCount(); ++I) {
-            if (auto* Board = dynamic_cast<TSnake*>(Form1->Controls(I))) {
-                for (int J = 0; J < Board->ComponentCount(); ++J) {
-                    TComponent* Part = Board->Components(J);
-                    if (dynamic_cast<TTimer*>(Part) != nullptr) {
-                        new TDestroyedLine(Part, "the board's timer is destroyed");
-                    } else if (dynamic_cast<TImage*>(Part) != nullptr) {
-                        new TDestroyedLine(Part, "the board's picture is destroyed");
-                    }
+void AddWhatTheSuiteReads() {
+    for (int I = 0; I < Form1->ControlCount(); ++I) {
+        if (auto* Board = dynamic_cast<TSnake*>(Form1->Controls(I))) {
+            for (int J = 0; J < Board->ComponentCount(); ++J) {
+                TComponent* Part = Board->Components(J);
+                if (dynamic_cast<TTimer*>(Part) != nullptr) {
+                    new TDestroyedLine(Part, "the board's timer is destroyed");
+                } else if (dynamic_cast<TImage*>(Part) != nullptr) {
+                    new TDestroyedLine(Part, "the board's picture is destroyed");
                 }
-                new TDestroyedLine(Board, "the board is destroyed");
             }
+            new TDestroyedLine(Board, "the board is destroyed");
         }
-        auto* Raiser = new TTimer(Form1);
-        Raiser->SetInterval(1000);
-        Raiser->SetOnTimer(TNotifyEvent(&RaiseOnce));
-        Application->Run();
-    } catch (const std::exception& Error) {
-        Application->ShowException(Error);
-        return 1;
     }
-    return 0;
+    auto* Raiser = new TTimer(Form1);
+    Raiser->SetInterval(1000);
+    Raiser->SetOnTimer(TNotifyEvent(&RaiseOnce));
 }
 
 }  // namespace
 
 int main() {
-    std::exit(Play());
+    winsys::InstallWebHost();
+    std::exit(RunGame(&AddWhatTheSuiteReads));
 }
