@@ -1,4 +1,4 @@
-#include "snake/winsys/sdl/EndSignals.h"
+#include "snake/winsys/sdl/PosixSignals.h"
 
 #include <fcntl.h>
 #include <poll.h>
