@@ -45,29 +45,34 @@ std::wstring BoxText(::HWND box) {
     return text;
 }
 
+namespace {
+
+struct BoxSearch {
+    const std::wstring& caption;
+    const std::wstring& text;
+    ::HWND found = nullptr;
+};
+
+// Of the platform's calling convention, which a lambda does not have in the 32-bit build.
+BOOL CALLBACK LookForBox(::HWND hwnd, LPARAM data) {
+    auto& wanted = *reinterpret_cast<BoxSearch*>(data);
+    wchar_t kind[16] = {};
+    GetClassNameW(hwnd, kind, 16);
+    if (std::wstring_view(kind) == L"#32770" && IsWindowVisible(hwnd) &&
+        TextOf(hwnd) == wanted.caption && (wanted.text.empty() || BoxText(hwnd) == wanted.text)) {
+        wanted.found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
 ::HWND FindBox(const std::wstring& caption, const std::wstring& text,
                const std::function<bool()>& ready) {
-    struct Search {
-        const std::wstring& caption;
-        const std::wstring& text;
-        ::HWND found = nullptr;
-    };
     for (int tries = 0; tries < 1000; ++tries) {
-        Search search{caption, text};
-        EnumWindows(
-            [](::HWND hwnd, LPARAM data) -> BOOL {
-                auto& wanted = *reinterpret_cast<Search*>(data);
-                wchar_t kind[16] = {};
-                GetClassNameW(hwnd, kind, 16);
-                if (std::wstring_view(kind) == L"#32770" && IsWindowVisible(hwnd) &&
-                    TextOf(hwnd) == wanted.caption &&
-                    (wanted.text.empty() || BoxText(hwnd) == wanted.text)) {
-                    wanted.found = hwnd;
-                    return FALSE;
-                }
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&search));
+        BoxSearch search{caption, text};
+        EnumWindows(&LookForBox, reinterpret_cast<LPARAM>(&search));
         if (search.found != nullptr && (!ready || ready())) {
             return search.found;
         }
