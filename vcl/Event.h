@@ -24,7 +24,7 @@ public:
     template <class F>
     requires(!std::is_same_v<std::remove_cvref_t<F>, TEvent> &&
              std::is_invocable_v<const F&, Args...>) TEvent(F Callable) {
-        static_assert(sizeof(F) <= kStorage && alignof(F) <= alignof(std::max_align_t),
+        static_assert(sizeof(F) <= kStorage && alignof(F) <= kAlignment,
                       "the callable is too large for an event");
         static_assert(std::is_trivially_copyable_v<F> && std::is_trivially_destructible_v<F>,
                       "an event holds plain data only: capture pointers and values");
@@ -44,7 +44,10 @@ public:
 
 private:
     static constexpr std::size_t kStorage = 32;
-    alignas(std::max_align_t) unsigned char storage_[kStorage] = {};
+    // Not std::max_align_t's: on 32-bit MinGW its alignment depends on which C headers came
+    // first, which gave events two layouts, and every class holding one two sizes.
+    static constexpr std::size_t kAlignment = 16;
+    alignas(kAlignment) unsigned char storage_[kStorage] = {};
     void (*invoke_)(const void*, Args...) = nullptr;
 };
 
