@@ -8,6 +8,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +21,18 @@ namespace {
 std::string WineLoader() {
     const char* named = std::getenv("WINE");
     return named != nullptr && *named != '\0' ? named : "/usr/lib/wine/wine";
+}
+
+// Whether the program at `path` is a 32-bit one: its PE header names the i386 machine.
+bool Is32Bit(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::uint32_t header = 0;
+    std::uint16_t machine = 0;
+    file.seekg(0x3c);
+    file.read(reinterpret_cast<char*>(&header), sizeof header);
+    file.seekg(header + 4);
+    file.read(reinterpret_cast<char*>(&machine), sizeof machine);
+    return file && machine == 0x14c;
 }
 
 }  // namespace
@@ -104,9 +117,11 @@ void WineGameTest::StartGame(const std::vector<std::string>& start) {
     arguments.push_back(GameUnderTest());
     const std::string output = OutputFile("game");
     game_ = Wine(arguments, output);
-    // Through start the program is a process of Wine's own, not the one started here.
+    // Through start, or when the 64-bit loader is given a 32-bit program, the program is a
+    // process of Wine's own, not the one started here.
+    const bool handedOn = WineLoader().ends_with("64") && Is32Bit(GameUnderTest());
     const std::optional<long> pid =
-        start.empty() ? std::optional<long>(game_->Pid()) : std::nullopt;
+        start.empty() && !handedOn ? std::optional<long>(game_->Pid()) : std::nullopt;
     const bool shown = WaitUntil(
         [&] {
             if (game_->HasExited()) {
