@@ -83,7 +83,7 @@ test-windows: deps-wine
 	@preset=windows; \
 	if ! /usr/lib/wine/wine --version >/dev/null 2>&1; then \
 		echo "This machine runs no 32-bit programs: the tests run as 64-bit ones."; \
-		preset=windows-64; \
+		scripts/deps windows-64 && preset=windows-64 || exit 1; \
 	fi; \
 	$(MAKE) --no-print-directory build-$$preset && \
 	rm -rf build/$$preset/wine build/$$preset/wine.lock build/$$preset/wine-64 \
