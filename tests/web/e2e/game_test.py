@@ -31,13 +31,7 @@ class GameTest(unittest.TestCase):
 
 
     def until(self, what, description, patience=PATIENCE):
-        end = time.monotonic() + patience
-        while time.monotonic() < end:
-            result = what()
-            if result:
-                return result
-            time.sleep(0.05)
-        self.fail('never came: ' + description)
+        return page.until(self, what, description, patience, 0.05)
 
     def distinct_pictures(self):
         """The board's pictures as shown, each change once: (time, callbacks so far, rgb).

@@ -9,6 +9,7 @@ import functools
 import http.server
 import os
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -72,6 +73,18 @@ class Server:
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
+
+
+def until(test, what, description, patience, look):
+    """What `what` gives once it is true, asked every `look` seconds; `test` fails when
+    `patience` seconds pass first."""
+    end = time.monotonic() + patience
+    while time.monotonic() < end:
+        result = what()
+        if result:
+            return result
+        time.sleep(look)
+    test.fail('never came: ' + description)
 
 
 def start_browser(record=True):

@@ -40,13 +40,7 @@ class HostPageTest(unittest.TestCase):
         cls.server.close()
 
     def until(self, what, description):
-        end = time.monotonic() + PATIENCE
-        while time.monotonic() < end:
-            result = what()
-            if result:
-                return result
-            time.sleep(0.02)
-        self.fail('never came: ' + description)
+        return page.until(self, what, description, PATIENCE, 0.02)
 
     def open(self, wait):
         self.driver.get('%s?wait=%s' % (self.server.url, wait))
